@@ -1,0 +1,60 @@
+#pragma once
+
+/// The one-time messages; the text of each is "tutorial_" followed by its number.
+namespace Tutorial {
+enum : int {
+    BattleWelcome,
+    AfterHelp,
+    AimDemonstration,
+    MagicButton,
+    BattleHint,
+    BattleBegins,
+    Warp,
+    FirstResult, ///< Once it is complete the home base is open.
+    HomeBase,
+    BossAppears,
+    BossAdvice,
+    AutoAttack,
+    CastleWindow,
+    MainWeaponWindow,
+    Racing,
+    Fishing,
+    MiniRegion,
+    SecondResult,
+    BossInvasion,
+    WorldMap,
+};
+}
+
+/// The achievements of the games service.
+enum class Achievement {
+    ClearRegion1,
+    ClearRegion10,
+    ClearRegion190,
+    ClearRegion100,
+    Kills1000,
+    Kills10000,
+    Kills100000,
+    Prisoners100,
+    Prisoners1000,
+    Fishing,
+    Racing,
+    RemoveBuildings,
+    NarrowVictory,
+    SecretSpot,
+    ConnectDays,
+    HourAtHome,
+    Kills1000000,
+    Kills5000000,
+    Count
+};
+
+/// The progress, in percent, at which an achievement is earned.
+inline constexpr int ACHIEVEMENT_COMPLETE = 100;
+
+enum class Leaderboard { Score, DeepDungeon };
+
+/// Bits of the things that are done only once in a player's progress.
+namespace ProgressEvent {
+enum : int { FirstStageFail = 0x2 };
+}
