@@ -5,10 +5,6 @@
 enum class PlayType { Normal, Hero, Endless, BossInvade };
 enum class FieldType { Land, Water, Sky };
 
-/// The band of the battle field on which ground units stand, in map units.
-inline constexpr int GROUND_Y_MIN = 135;
-inline constexpr int GROUND_Y_MAX = 271;
-
 /// The side stages of the world map. Only First and Second ever open.
 namespace MiniRegion {
 enum : int { Mine, First, Second, Third, Count };
