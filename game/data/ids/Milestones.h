@@ -52,8 +52,6 @@ enum class Achievement {
 /// The progress, in percent, at which an achievement is earned.
 inline constexpr int ACHIEVEMENT_COMPLETE = 100;
 
-enum class Leaderboard { Score, DeepDungeon };
-
 /// Bits of the things that are done only once in a player's progress.
 namespace ProgressEvent {
 enum : int { FirstStageFail = 0x2 };

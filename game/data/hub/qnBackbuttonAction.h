@@ -1,0 +1,12 @@
+#pragma once
+
+/// Something that answers the back key: a screen, or a window that has registered with the hub.
+class qnBackbuttonAction {
+public:
+    /// Leaves the hub's registry.
+    virtual ~qnBackbuttonAction();
+
+    virtual void clickBackbutton() = 0;
+    /// The node's local z-order. The highest gets the key, and a negative one never does.
+    virtual int getBackButtonPriority() const = 0;
+};

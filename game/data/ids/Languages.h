@@ -1,0 +1,5 @@
+#pragma once
+
+namespace Language {
+enum : int { English, Korean };
+}
