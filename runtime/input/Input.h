@@ -19,6 +19,11 @@ struct TouchPoint {
 /// Queues what the host reports and hands it to the listeners at the start of the next frame. Game thread only.
 class Input {
 public:
+    Input() = default;
+    Input(const Input&) = delete;
+    Input& operator=(const Input&) = delete;
+    ~Input();
+
     /// One event, of one finger or of several that changed together.
     void queueTouches(TouchPhase phase, std::vector<TouchPoint> points);
     void queueTouch(TouchPhase phase, Vec2 location, int id = 0) { queueTouches(phase, {{id, location}}); }
@@ -48,7 +53,7 @@ private:
     std::vector<Hearer> frontToBack() const;
     void dispatchTouches(TouchPhase phase, const std::vector<TouchPoint>& points);
     void offer(Finger& finger);
-    void tellClaimers(TouchPhase phase, const Finger& finger);
+    static void tellClaimers(TouchPhase phase, const Finger& finger);
 
     std::vector<std::function<void()>> m_events;
     std::vector<Listener*> m_listeners;

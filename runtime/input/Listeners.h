@@ -47,6 +47,7 @@ struct KeyListener {
     std::function<void(Key)> released;
 };
 
+class Input;
 class Node;
 
 /// A listener as its node holds it.
@@ -65,6 +66,7 @@ public:
 private:
     friend class Input;
 
+    Input* m_input; ///< Null once the director is gone.
     Node& m_owner;
     Handlers m_handlers;
     bool m_enabled = true;

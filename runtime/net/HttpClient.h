@@ -24,7 +24,7 @@ struct HttpResponse {
     bool succeeded() const { return status >= 200 && status < 300; }
 };
 
-/// Speaks HTTP and HTTPS on a worker thread, which the first request starts. Certificates are verified.
+/// Speaks HTTP and HTTPS, one request after another, on a worker thread. Certificates are verified.
 /// Destroying it abandons what is under way, at once.
 class HttpClient {
 public:

@@ -35,7 +35,7 @@ private:
     bool m_damaged = false;
 };
 
-/// Holds each picture file once.
+/// Holds each PNG file once.
 class TextureCache {
 public:
     /// Null, and reported, when the file is missing or damaged.

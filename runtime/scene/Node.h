@@ -58,6 +58,8 @@ public:
     const std::vector<Ref<Node>>& getChildren() const { return m_children; }
     /// From back to front.
     const std::vector<Node*>& getChildrenInDrawOrder();
+    /// Whether this is drawn after another node of the same tree.
+    bool isInFrontOf(const Node& other) const;
     Node* getChildByTag(int tag) const;
     Node* getChildByName(std::string_view name) const;
     /// Whether it is part of the running scene.
@@ -167,7 +169,6 @@ protected:
 
 private:
     friend class Director;
-    friend class Input;
     friend class Scheduler;
 
     void enter();

@@ -11,6 +11,9 @@ struct _TTF_Font; // NOLINT(bugprone-reserved-identifier): the font library's ow
 
 namespace rt {
 
+/// Takes the first character off a UTF-8 text that is not empty. Broken bytes give U+FFFD.
+char32_t takeCharacter(std::string_view& text);
+
 /// A TrueType face. Its measures are for a size of 1 and do not depend on how large it is drawn.
 class Font {
 public:

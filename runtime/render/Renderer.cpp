@@ -1,0 +1,197 @@
+#include "runtime/render/Renderer.h"
+
+#include "runtime/render/Shader.h"
+#include "runtime/render/Texture.h"
+
+#include <GLES2/gl2.h>
+#include <glm/common.hpp>
+
+#include <algorithm>
+#include <utility>
+
+namespace rt {
+namespace {
+
+/// As many as 16-bit indices reach.
+constexpr std::size_t MAX_BATCH_QUADS = 16384;
+constexpr std::array<GLushort, 6> QUAD_INDICES{0, 1, 2, 0, 2, 3};
+
+constexpr const char* TEXTURE_FRAGMENT = R"(
+#ifdef GL_FRAGMENT_PRECISION_HIGH
+precision highp float;
+#else
+precision mediump float;
+#endif
+varying vec4 v_color;
+varying vec2 v_texCoord;
+uniform sampler2D u_texture;
+void main() { gl_FragColor = v_color * texture2D(u_texture, v_texCoord); })";
+
+constexpr const char* COLOR_FRAGMENT = R"(
+precision mediump float;
+varying vec4 v_color;
+void main() { gl_FragColor = v_color; })";
+
+/// A rectangle in whole pixels.
+struct PixelRect {
+    explicit PixelRect(const Rect& rect)
+        : origin(glm::round(rect.origin)), size(glm::ivec2(glm::round(rect.max())) - origin)
+    {}
+
+    glm::ivec2 origin;
+    glm::ivec2 size;
+};
+
+bool isOutside(const Quad& quad, const Rect& clip)
+{
+    const Vec2 low =
+        glm::min(glm::min(quad[0].position, quad[1].position), glm::min(quad[2].position, quad[3].position));
+    const Vec2 high =
+        glm::max(glm::max(quad[0].position, quad[1].position), glm::max(quad[2].position, quad[3].position));
+    return high.x <= clip.origin.x || high.y <= clip.origin.y || low.x >= clip.max().x || low.y >= clip.max().y;
+}
+
+} // namespace
+
+Renderer::Renderer(Vec2 windowSize)
+    : m_windowSize(windowSize), m_textureShader(new Shader("texture", TEXTURE_FRAGMENT)),
+      m_colorShader(new Shader("colour", COLOR_FRAGMENT))
+{
+    std::vector<GLushort> indices;
+    for (std::size_t quad = 0; quad < MAX_BATCH_QUADS; ++quad)
+        for (const GLushort corner : QUAD_INDICES)
+            indices.push_back(static_cast<GLushort>(quad * Quad().size() + corner));
+    glGenBuffers(1, &m_indexBuffer);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m_indexBuffer);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(GLushort)), indices.data(),
+                 GL_STATIC_DRAW);
+}
+
+Renderer::~Renderer()
+{
+    glDeleteBuffers(1, &m_indexBuffer);
+}
+
+void Renderer::beginFrame(const Rect& viewport)
+{
+    m_viewport = viewport;
+    m_quads.clear();
+    m_batches.clear();
+    m_commands.clear();
+    m_clips.assign(1, {{}, m_windowSize});
+    m_sealedBatches = 0;
+    m_drawCalls = 0;
+}
+
+void Renderer::addQuad(const Material& material, const Quad& quad)
+{
+    const Rect& clip = m_clips.back();
+    if (isOutside(quad, clip))
+        return;
+    const Batch* open = m_batches.size() > m_sealedBatches ? &m_batches.back() : nullptr;
+    if (!open || open->material != material || open->clip != clip || open->quadCount == MAX_BATCH_QUADS)
+        m_batches.push_back({material, clip, m_quads.size(), 0});
+    ++m_batches.back().quadCount;
+    m_quads.push_back(quad);
+}
+
+void Renderer::addBox(const Material& material, const Transform& toWorld, const Rect& box, Color color,
+                      Vec2 firstCoordinate, Vec2 lastCoordinate)
+{
+    if (color.a == 0)
+        return;
+    const Color tint = color.premultiplied();
+    const Vec2 corner = toWorld.apply(box.origin);
+    const Vec2 across = toWorld.xAxis * box.size.x;
+    const Vec2 up = toWorld.yAxis * box.size.y;
+    addQuad(material, {{{corner, firstCoordinate, tint},
+                        {corner + across, {lastCoordinate.x, firstCoordinate.y}, tint},
+                        {corner + across + up, lastCoordinate, tint},
+                        {corner + up, {firstCoordinate.x, lastCoordinate.y}, tint}}});
+}
+
+void Renderer::addCommand(float globalZ, std::function<void()> command)
+{
+    if (globalZ == 0)
+        command();
+    else
+        m_commands.push_back({globalZ, std::move(command)});
+}
+
+void Renderer::pushClip(const Rect& clip)
+{
+    m_clips.push_back(clip.intersection(m_clips.back()));
+}
+
+void Renderer::runSortedCommands()
+{
+    std::vector<Command> commands = std::exchange(m_commands, {});
+    std::ranges::stable_sort(commands, {}, &Command::globalZ);
+    const auto firstInFront =
+        std::ranges::find_if(commands, [](const Command& command) { return command.globalZ > 0; });
+    const auto run = [this](auto first, auto last) {
+        m_sealedBatches = m_batches.size();
+        std::for_each(first, last, [](const Command& command) { command.run(); });
+    };
+
+    const auto sceneBatches = std::ssize(m_batches);
+    run(commands.begin(), firstInFront);
+    std::rotate(m_batches.begin(), m_batches.begin() + sceneBatches, m_batches.end());
+    run(firstInFront, commands.end());
+}
+
+void Renderer::endFrame()
+{
+    if (!m_commands.empty())
+        runSortedCommands();
+
+    const PixelRect viewport(m_viewport);
+    glViewport(viewport.origin.x, viewport.origin.y, viewport.size.x, viewport.size.y);
+    glDisable(GL_SCISSOR_TEST);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glEnable(GL_SCISSOR_TEST);
+    glEnable(GL_BLEND);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m_indexBuffer);
+    for (const GLuint attribute : {Shader::POSITION, Shader::TEXTURE_COORDINATE, Shader::COLOR})
+        glEnableVertexAttribArray(attribute);
+    for (const Batch& batch : m_batches)
+        submit(batch);
+}
+
+void Renderer::submit(const Batch& batch)
+{
+    const auto& [texture, ownShader, blend] = batch.material;
+    Shader* shader = ownShader ? ownShader : texture ? m_textureShader.get() : m_colorShader.get();
+    if (!shader->use(m_windowSize) || (texture && !texture->bind()))
+        return;
+
+    const Vec2 toPixels = m_viewport.size / m_windowSize;
+    const PixelRect clip({m_viewport.origin + batch.clip.origin * toPixels, batch.clip.size * toPixels});
+    glScissor(clip.origin.x, clip.origin.y, clip.size.x, clip.size.y);
+    glBlendFunc(static_cast<GLenum>(blend.source), static_cast<GLenum>(blend.destination));
+
+    const Vertex& first = m_quads[batch.firstQuad][0];
+    glVertexAttribPointer(Shader::POSITION, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), &first.position);
+    glVertexAttribPointer(Shader::TEXTURE_COORDINATE, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), &first.textureCoordinate);
+    glVertexAttribPointer(Shader::COLOR, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), &first.color);
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.quadCount * QUAD_INDICES.size()), GL_UNSIGNED_SHORT,
+                   nullptr);
+    ++m_drawCalls;
+}
+
+Image Renderer::readPixels() const
+{
+    const PixelRect area(m_viewport);
+    Image image(area.size.x, area.size.y);
+    glReadPixels(area.origin.x, area.origin.y, image.width, image.height, GL_RGBA, GL_UNSIGNED_BYTE,
+                 image.pixels.data());
+    // The GL's rows run from the bottom.
+    for (int row = 0; row < image.height / 2; ++row)
+        std::swap_ranges(&image.at(0, row), &image.at(0, row) + image.width, &image.at(0, image.height - 1 - row));
+    for (Color& pixel : image.pixels)
+        pixel.a = FULL_OPACITY;
+    return image;
+}
+
+} // namespace rt
