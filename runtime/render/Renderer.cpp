@@ -16,7 +16,9 @@ namespace {
 constexpr std::size_t MAX_BATCH_QUADS = 16384;
 constexpr std::array<GLushort, 6> QUAD_INDICES{0, 1, 2, 0, 2, 3};
 
-constexpr const char* TEXTURE_FRAGMENT = R"(
+Ref<Shader> makeShader(const std::string& fragmentColor)
+{
+    constexpr const char* DECLARATIONS = R"(
 #ifdef GL_FRAGMENT_PRECISION_HIGH
 precision highp float;
 #else
@@ -25,12 +27,9 @@ precision mediump float;
 varying vec4 v_color;
 varying vec2 v_texCoord;
 uniform sampler2D u_texture;
-void main() { gl_FragColor = v_color * texture2D(u_texture, v_texCoord); })";
-
-constexpr const char* COLOR_FRAGMENT = R"(
-precision mediump float;
-varying vec4 v_color;
-void main() { gl_FragColor = v_color; })";
+)";
+    return new Shader(fragmentColor, DECLARATIONS + ("void main() { gl_FragColor = " + fragmentColor + "; }"));
+}
 
 /// A rectangle in whole pixels.
 struct PixelRect {
@@ -54,8 +53,9 @@ bool isOutside(const Quad& quad, const Rect& clip)
 } // namespace
 
 Renderer::Renderer(Vec2 windowSize)
-    : m_windowSize(windowSize), m_textureShader(new Shader("texture", TEXTURE_FRAGMENT)),
-      m_colorShader(new Shader("colour", COLOR_FRAGMENT))
+    : m_windowSize(windowSize), m_colorShader(makeShader("v_color")),
+      m_textureShader(makeShader("texture2D(u_texture, v_texCoord)")),
+      m_tintedShader(makeShader("v_color * texture2D(u_texture, v_texCoord)"))
 {
     std::vector<GLushort> indices;
     for (std::size_t quad = 0; quad < MAX_BATCH_QUADS; ++quad)
@@ -91,7 +91,9 @@ void Renderer::addQuad(const Material& material, const Quad& quad)
     const Batch* open = m_batches.size() > m_sealedBatches ? &m_batches.back() : nullptr;
     if (!open || open->material != material || open->clip != clip || open->quadCount == MAX_BATCH_QUADS)
         m_batches.push_back({material, clip, m_quads.size(), 0});
-    ++m_batches.back().quadCount;
+    Batch& batch = m_batches.back();
+    ++batch.quadCount;
+    batch.isTinted |= std::ranges::any_of(quad, [](const Vertex& vertex) { return vertex.color != WHITE; });
     m_quads.push_back(quad);
 }
 
@@ -159,11 +161,21 @@ void Renderer::endFrame()
         submit(batch);
 }
 
+Shader& Renderer::shaderOf(const Batch& batch) const
+{
+    if (batch.material.shader)
+        return *batch.material.shader;
+    if (!batch.material.texture)
+        return *m_colorShader;
+    // Most batches have no tint, and a software rasteriser gains much from not multiplying by white.
+    return batch.isTinted ? *m_tintedShader : *m_textureShader;
+}
+
 void Renderer::submit(const Batch& batch)
 {
-    const auto& [texture, ownShader, blend] = batch.material;
-    Shader* shader = ownShader ? ownShader : texture ? m_textureShader.get() : m_colorShader.get();
-    if (!shader->use(m_windowSize) || (texture && !texture->bind()))
+    Texture* texture = batch.material.texture;
+    const BlendFunc blend = batch.material.blend;
+    if (!shaderOf(batch).use(m_windowSize) || (texture && !texture->bind()))
         return;
 
     const Vec2 toPixels = m_viewport.size / m_windowSize;

@@ -56,6 +56,7 @@ private:
         Rect clip;
         std::size_t firstQuad;
         std::size_t quadCount;
+        bool isTinted = false;
     };
     struct Command {
         float globalZ;
@@ -63,6 +64,7 @@ private:
     };
 
     void runSortedCommands();
+    Shader& shaderOf(const Batch& batch) const;
     void submit(const Batch& batch);
 
     Vec2 m_windowSize;
@@ -74,8 +76,9 @@ private:
     std::size_t m_sealedBatches = 0; ///< No quad joins one of the first so many.
     int m_drawCalls = 0;
 
-    Ref<Shader> m_textureShader;
     Ref<Shader> m_colorShader;
+    Ref<Shader> m_textureShader;
+    Ref<Shader> m_tintedShader;
     unsigned m_indexBuffer = 0;
 };
 

@@ -1,0 +1,56 @@
+#include "runtime/audio/Audio.h"
+
+#include "tests/runtime/RuntimeTest.h"
+
+#include <cstdlib>
+
+namespace rt {
+namespace {
+
+using enum Audio::State;
+
+/// A tenth of a second of mono, 8-bit samples at 8 kHz.
+std::string shortWav()
+{
+    const std::string header(
+        "RIFF\x44\x03\0\0WAVEfmt \x10\0\0\0\x01\0\x01\0\x40\x1f\0\0\x40\x1f\0\0\x01\0\x08\0data\x20\x03\0\0", 44);
+    return header + std::string(800, '\x90');
+}
+
+class Sounds : public RuntimeTest, public testing::WithParamInterface<const char*> {};
+
+TEST_P(Sounds, ArePlayedPausedAndStoppedByIdWithOrWithoutADevice)
+{
+    setenv("SDL_AUDIODRIVER", GetParam(), 1);
+    m_files["a.wav"] = shortWav();
+    Audio audio(m_director.files(), true);
+    ASSERT_EQ(audio.hasDevice(), GetParam() == std::string("dummy"));
+
+    const AudioId first = audio.play("a.wav", true);
+    audio.pauseAll();
+    const AudioId second = audio.play("a.wav", true, 0.5f);
+    EXPECT_EQ(audio.state(first), Paused);
+    EXPECT_EQ(audio.state(second), Playing);
+    audio.resume(first);
+    EXPECT_EQ(audio.state(first), Playing);
+
+    audio.stop(first);
+    const AudioId successor = audio.play("a.wav", true);
+    audio.stop(first);
+    EXPECT_EQ(audio.state(first), Stopped);
+    EXPECT_EQ(audio.state(successor), Playing) << "an old id must not reach the sound that took its channel";
+    audio.stopAll();
+    EXPECT_EQ(audio.state(second), Stopped);
+
+    m_log.clear();
+    m_files["bad.wav"] = "rubbish";
+    const char* broken = audio.hasDevice() ? "bad.wav" : "none.wav";
+    EXPECT_EQ(audio.play(broken), NO_AUDIO);
+    EXPECT_THAT(m_log, testing::ElementsAre(testing::HasSubstr(broken)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Driver, Sounds, testing::Values("dummy", "absent"),
+                         [](const auto& test) { return test.param; });
+
+} // namespace
+} // namespace rt

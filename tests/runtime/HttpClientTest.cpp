@@ -1,0 +1,75 @@
+#include "runtime/net/HttpClient.h"
+
+#include "tests/runtime/RuntimeTest.h"
+
+#include <httplib.h>
+
+#include <future>
+#include <thread>
+
+namespace rt {
+namespace {
+
+class Http : public RuntimeTest {
+protected:
+    Http()
+    {
+        m_server.Post("/echo", [](const httplib::Request& request, httplib::Response& response) {
+            response.set_content(request.get_header_value("Content-Type") + " " + request.body, "text/plain");
+        });
+        m_server.Post("/hang", [this](const httplib::Request&, httplib::Response&) {
+            m_arrived.set_value();
+            m_released.get_future().wait();
+        });
+        m_address = "http://127.0.0.1:" + std::to_string(m_server.bind_to_any_port("127.0.0.1"));
+        m_thread = std::jthread([this] { m_server.listen_after_bind(); });
+    }
+    ~Http() override
+    {
+        m_released.set_value();
+        m_server.stop();
+    }
+
+    httplib::Server m_server;
+    std::string m_address;
+    std::promise<void> m_arrived;
+    std::promise<void> m_released;
+    std::jthread m_thread;
+};
+
+TEST_F(Http, AnswersInOrderOnTheGameThread)
+{
+    std::vector<HttpResponse> answers;
+    for (const std::string& url : {m_address + "/echo", m_address + "/none", std::string("file:///etc/hostname")}) {
+        m_director.http().send({.url = url, .body = "a=1"},
+                               [&, thread = std::this_thread::get_id()](const HttpResponse& response) {
+                                   EXPECT_EQ(std::this_thread::get_id(), thread);
+                                   answers.push_back(response);
+                               });
+    }
+    while (m_director.http().pendingCount() > 0)
+        step();
+
+    ASSERT_EQ(answers.size(), 3U);
+    EXPECT_TRUE(answers[0].succeeded());
+    EXPECT_EQ(answers[0].body, "application/x-www-form-urlencoded a=1");
+    EXPECT_EQ(answers[1].status, 404);
+    EXPECT_FALSE(answers[2].succeeded());
+    EXPECT_NE(answers[2].error, "");
+}
+
+TEST_F(Http, AServerThatNeverAnswersHoldsUpNeitherAFrameNorTheEnd)
+{
+    {
+        HttpClient client;
+        client.send({.url = m_address + "/hang"}, note("answered"));
+        m_arrived.get_future().wait();
+        step();
+        EXPECT_EQ(client.pendingCount(), 1);
+    }
+    step();
+    EXPECT_TRUE(m_trace.empty());
+}
+
+} // namespace
+} // namespace rt
