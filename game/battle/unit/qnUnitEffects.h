@@ -1,0 +1,13 @@
+#pragma once
+
+#include "runtime/core/Geometry.h"
+
+#include <string>
+
+class qnSpriteEffectObject;
+
+/// Sparkles on the HUD's counter of a Resource: gold, prisoners or stones.
+void showResourceSparkle(int resource);
+
+/// Shows an effect on the map until its animation ends.
+qnSpriteEffectObject* showMapEffect(const std::string& effectId, rt::Vec2 pos, int drawPriority, bool flipX = false);
