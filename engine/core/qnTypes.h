@@ -1,6 +1,7 @@
 #pragma once
 
-#include <glm/vec2.hpp>
+#include "runtime/core/Color.h"
+#include "runtime/core/Geometry.h"
 
 /// A point, a vector or a size. `CVector2<float>` and `rt::Vec2` are one type.
 template <typename T>
@@ -36,6 +37,16 @@ struct qnColorF {
     float g = 0;
     float b = 0;
     float a = 0;
+
+    /// Each channel times 255, truncated.
+    rt::Color toBytes() const { return {toByte(r), toByte(g), toByte(b), toByte(a)}; }
+
+    static std::uint8_t toByte(float channel)
+    {
+        return static_cast<std::uint8_t>(channel >= 1  ? rt::FULL_OPACITY
+                                         : channel > 0 ? channel * rt::FULL_OPACITY
+                                                       : 0);
+    }
 
     constexpr bool operator==(const qnColorF&) const = default;
 };

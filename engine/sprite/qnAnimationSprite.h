@@ -1,0 +1,74 @@
+#pragma once
+
+#include "engine/sprite/qnAniData.h"
+#include "engine/sprite/qnSpriteGroup.h"
+#include "runtime/action/Action.h"
+
+#include <vector>
+
+/// A key-frame animation: one key's child shows at a time, at a position between the two keys around the clock.
+/// The first pass runs from 0 to the end frame, and every later one over the repeat range. Times are in seconds.
+class qnAnimationSprite : public qnSpriteGroup {
+public:
+    static qnAnimationSprite* create() { return rt::make<qnAnimationSprite>(); }
+
+    /// Called once. The keys' sprites become children; a key that has none shows nothing.
+    void setAnimation(std::vector<qnAniData> keys, float endFrame, bool loop);
+    /// Both keys are part of the range. An index outside the keys counts as the nearest key.
+    void setRepeatFrameId(int startIndex, int endIndex);
+
+    /// The clock value at which the running pass ends: the whole duration, until the first pass has wrapped.
+    float getEndFrame() const { return m_endFrame; }
+
+    void update(float dt) override;
+
+    bool isSpriteAnimation() const override { return true; }
+    bool isEndAnimation() const override { return !m_loop && m_clock >= m_endFrame; }
+    bool isLoop() const override { return m_loop; }
+    int getFrameId() const override { return m_frameId; }
+    int getEndFrameId() const override { return static_cast<int>(m_keys.size()); }
+    void reset() override { resetAnimation(); }
+    void resetAnimation() override;
+    /// Shows the children in reverse order; positions and alpha still run forward.
+    void setReverseAnimation(bool reverse) override;
+    void setLoopCnt(int count) override;
+    void setAnimationRatio(float ratio) override { m_animationRatio = ratio; }
+    void setUseAnimationAlpha(bool use) override { m_useAnimationAlpha = use; }
+
+    void setFlipX(bool flip) override;
+    void setFlipY(bool flip) override;
+    rt::Vec2 getAnchorPoint() const override { return getCurrentAnchorPoint(); }
+    qnRect<float> getCollisionRect(CVector2<float> position, float scale) const override;
+
+private:
+    void startNextPass();
+    void animate();
+    void show(int keyIndex, CVector2<float> position, float alpha);
+    qnSprite* getSpriteShownFor(int keyIndex) const;
+
+    std::vector<qnAniData> m_keys;
+    qnSprite* m_shownSprite = nullptr;
+    float m_clock = 0;
+    float m_endFrame = 0;
+    float m_repeatStart = 0;
+    float m_repeatEnd = 0;
+    float m_animationRatio = 1;
+    int m_repeatIndex = 0;
+    int m_frameId = 0;
+    int m_loopCnt = -1;
+    bool m_loop = false;
+    bool m_flipX = false;
+    bool m_flipY = false;
+    bool m_reverse = false;
+    bool m_useAnimationAlpha = false;
+};
+
+/// The action that drives an animation: it hands every frame's time to its node's update, and never ends.
+class qnAnimate : public rt::Action {
+public:
+    std::optional<float> step(rt::Node& target, float dt) override
+    {
+        target.update(dt);
+        return std::nullopt;
+    }
+};

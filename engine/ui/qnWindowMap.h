@@ -1,0 +1,88 @@
+#pragma once
+
+#include "engine/core/qnTypes.h"
+#include "runtime/input/Listeners.h"
+#include "runtime/scene/Layer.h"
+
+#include <map>
+#include <optional>
+#include <span>
+
+/// The last view of a map, kept by its screen so that the next one can start from it.
+struct qnWindowMapUpdateData {
+    float x = 0;
+    float y = 0;
+    float scale = 0;
+    bool changed = false; ///< Set by every report; the map view never clears it.
+};
+
+/// Shows a map that is larger than the window. One finger drags it, two zoom it, and a tap clicks it.
+/// Map positions are points of the content node.
+class qnWindowMap : public rt::Layer {
+public:
+    /// Installs the content, works out the zoom limits, and shows its bottom-left corner at the largest zoom.
+    virtual void initMap(rt::Node* content, int zOrder);
+
+    /// Starts listening to touches.
+    void setReceiveEvent();
+
+    /// The record, which outlives the view, is told of every scale, and of positions while `m_reportPosition` is set.
+    void setMapUpdateInfo(qnWindowMapUpdateData* record) { m_updateData = record; }
+
+    void setMapPosition(CVector2<float> position);
+    /// Brings a map position to the window centre, as far as the limits allow.
+    void centerMap(CVector2<float> mapPosition);
+    /// Does not move the map; see `updateScreenMaxMoveRect`.
+    void setScale(float scale) override;
+    /// Works out anew how far the map can move at its current scale.
+    void updateScreenMaxMoveRect();
+
+    CVector2<float> getMapPosByScreenPos(CVector2<float> screenPosition) const
+    {
+        return convertToNodeSpace(screenPosition);
+    }
+    CVector2<float> getScreenPosByMapPos(CVector2<float> mapPosition) const { return convertToWorldSpace(mapPosition); }
+    CVector2<float> getMapPosByTouch(const rt::Touch& touch) const { return getMapPosByScreenPos(touch.location); }
+
+    rt::Node* getMapContent() const { return m_content; }
+
+protected:
+    /// A touch has ended that neither dragged nor zoomed the map.
+    virtual void onClicked(CVector2<float> /*mapPosition*/) {}
+    /// A single finger has moved, whether or not the map went with it.
+    virtual void onMoved(CVector2<float> /*mapPosition*/) {}
+
+    float m_minScale = 1;
+    float m_maxScale = 1;
+    bool m_reportPosition = false;
+    bool m_limitPosition = true; ///< Keeps the map's edges from entering the window.
+
+private:
+    /// In map coordinates.
+    struct Pinch {
+        CVector2<float> center;
+        CVector2<float> offset; ///< From the window centre to `center`.
+        float distanceSum;
+        int samples;
+    };
+
+    void onTouchesBegan(std::span<const rt::Touch> touches);
+    void onTouchesMoved(std::span<const rt::Touch> touches);
+    void onTouchesEnded(std::span<const rt::Touch> touches);
+    void forgetTouches(std::span<const rt::Touch> touches);
+    void drag(CVector2<float> movement);
+    void beginPinch();
+    void continuePinch();
+    float getFingerDistance() const;
+
+    rt::WeakRef<rt::Node> m_content;
+    CVector2<float> m_mapSize{0, 0};
+    CVector2<float> m_minPosition{0, 0};
+    qnWindowMapUpdateData* m_updateData = nullptr;
+
+    std::map<int, CVector2<float>> m_fingers; ///< Map positions by touch id.
+    std::optional<Pinch> m_pinch;
+    float m_dragDistance = 0; ///< In screen points.
+    bool m_touchBegan = false;
+    bool m_touchUsed = false;
+};
