@@ -1,0 +1,345 @@
+#include "tools/baker/art/Items.h"
+
+#include "tools/baker/art/Framing.h"
+#include "tools/baker/art/Maps.h"
+#include "tools/baker/art/Painter.h"
+#include "tools/baker/art/Poses.h"
+#include "tools/baker/support/Parallel.h"
+
+namespace baker {
+namespace {
+
+constexpr int ANIMATION_FPS = 12;
+constexpr int EFFECT_FPS = 20;
+constexpr int EFFECT_FRAMES = 10;
+
+constexpr std::string_view DEFINITIONS[] = {"",     "defs",   "symbol",  "style",    "plan",           "title", "desc",
+                                            "mask", "filter", "pattern", "clipPath", "linearGradient", "radialGradient"};
+
+/// The attributes of an element with their formulas computed, but for those that the painter computes frame by frame.
+Element settle(const Element& element, const Scope& scope)
+{
+    constexpr std::string_view PER_FRAME[] = {"let", "keys", "at", "transform", "opacity"};
+    Element settled = element.shell();
+    for (auto& [key, value] : settled.attributes) {
+        if (!contains(PER_FRAME, key))
+            value = within(element.place, [&] { return scope.fill(value); });
+    }
+    return settled;
+}
+
+Element makeRecord(std::string kind, const std::string& id, const Place& place)
+{
+    return {.name = std::move(kind), .attributes = {{"id", id}}, .place = place};
+}
+
+Element makeSpriteRecord(const std::string& id, const Picture& picture, const Place& place)
+{
+    Element record = makeRecord("sprite", id, place);
+    record.set("sw", toText(picture.image.width()));
+    record.set("sh", toText(picture.image.height()));
+    record.set("cx", toText(-picture.x));
+    record.set("cy", toText(-picture.y));
+    return record;
+}
+
+/// Sets the timing of an animation that has its keys, from the attributes of an item or a pose.
+void setTiming(Element& record, const Element& timing, std::vector<double> holds)
+{
+    const int frames = static_cast<int>(record.children.size());
+    for (const double frame : toNumbers(timing.get("strike") + ' ' + timing.get("repeat"))) {
+        if (frame < 0 || frame >= frames)
+            throw Fault(concat("frame ", frame, " is past the end of an animation of ", frames, " frames"), timing.place);
+    }
+    holds.resize(record.children.size(), 1);
+    // The game shows a lone key only once its clock has moved.
+    if (frames == 1) {
+        record.children.push_back(record.children.front());
+        holds.push_back(1);
+    }
+    const int fps = timing.integer("fps", timing.name == "effect" ? EFFECT_FPS : ANIMATION_FPS);
+    if (fps < 1 || std::ranges::any_of(holds, [](double hold) { return hold < 1 || hold != static_cast<int>(hold); }))
+        throw Fault("'fps' and 'hold' are whole numbers from 1", timing.place);
+    Words lengths;
+    std::ranges::transform(holds, std::back_inserter(lengths), toText);
+    record.set("framesize", concat(holds.size()));
+    record.set("fps", toText(fps));
+    record.set("framesequence", join(lengths, "/"));
+    record.set("isloop", timing.flag("loop") ? "true" : "false");
+    if (timing.has("repeat")) {
+        const std::vector<double> range = timing.numbers("repeat", {0, 0});
+        record.set("repeatframe", concat(range[0], ',', range[1]));
+    }
+    if (timing.has("strike"))
+        record.set("_strike", join(splitWords(timing.get("strike")), ";"));
+}
+
+/// Sets the record's `pos` from the element's, whose y points the other way.
+void copyPosition(const Element& from, Element& record)
+{
+    const std::vector<double> position = from.numbers("pos", {0, 0});
+    record.set("pos", concat(position[0], ',', -position[1]));
+}
+
+/// Bakes one item, with one value of its `for`.
+class ItemBaker {
+public:
+    ItemBaker(const Element& source, const Scope& scope, std::string id, Baked& baked)
+        : m_source(source), m_item(settle(source, scope)), m_scope(scope), m_id(std::move(id)), m_baked(baked)
+    {}
+
+    /// Bakes every repetition of an element, with the ids after a prefix, and returns the ids without it.
+    static Words bakeAll(const Element& source, const Scope& outer, const std::string& prefix, Baked& baked)
+    {
+        Words ids;
+        outer.forEach(source, [&](Scope& scope) {
+            // The size may be written with the variables, and the variables with the size.
+            const bool sizeFirst = (source.get("size") + source.get("box")).find('{') == std::string::npos;
+            if (sizeFirst)
+                Painter::bindSize(source, scope);
+            scope.let(source.get("let"));
+            if (!sizeFirst)
+                Painter::bindSize(source, scope);
+            bindPlanDefaults(source, scope);
+            if (toNumber(scope.fill(source.get("if", "1"))) == 0)
+                return;
+            ids.push_back(scope.fill(source.require("id")));
+            ItemBaker(source, scope, prefix + ids.back(), baked).bake();
+        });
+        return ids;
+    }
+
+private:
+    void bake()
+    {
+        const std::string& kind = m_item.name;
+        const bool listsFrames = std::ranges::count(m_source.children, "frame", &Element::name) > 0;
+        if (kind == "sprite" && !m_item.has("hit"))
+            addSprite(Framing(m_item).render(Painter::paint(m_source, m_scope)));
+        else if (isDrawnItem(m_item) && kind != "puppet")
+            addWhole(listsFrames ? listFrames() : drawFrames(m_id, m_item, {}));
+        else if (kind == "puppet")
+            bakePuppet();
+        else if (kind == "strip")
+            bakeStrip();
+        else if (kind == "states")
+            bakeStates();
+        else if (kind == "composite")
+            bakeComposite();
+        else if (kind == "alias")
+            bakeAlias();
+        else if (kind == "map")
+            bakeMap(m_source, m_item, m_scope, m_baked);
+        else
+            throw Fault(concat("unknown item <", kind, '>'));
+    }
+
+    void addWhole(Element record)
+    {
+        if (record.name == "anisprite" && m_item.has("hit"))
+            record.set("collision_rect", Framing(m_item).getCollisionRect(m_item));
+        m_baked.records.push_back(withEffectRow(std::move(record)));
+    }
+
+    Element withEffectRow(Element record) const
+    {
+        for (const std::string attribute : {"blend", "zoom"}) {
+            if (m_item.has(attribute))
+                record.set('_' + attribute, m_item.get(attribute));
+        }
+        return record;
+    }
+
+    void addSprite(Picture picture)
+    {
+        Element record = withEffectRow(makeSpriteRecord(m_id, picture, m_item.place));
+        if (!m_item.flag("file") && m_item.name != "strip") {
+            m_baked.loose.push_back({std::move(record), std::move(picture.image)});
+            return;
+        }
+        const std::string file = m_item.get("file").ends_with(".png") ? m_item.get("file") : m_id + ".png";
+        record.set("texturename", file);
+        m_baked.files.push_back({file, picture.image.toPng(), m_item.place});
+        m_baked.records.push_back(std::move(record));
+    }
+
+    /// Draws the frames of an animation or of a pose, and returns the record that plays them.
+    Element drawFrames(const std::string& id, const Element& timing, const std::vector<Element>& trackTexts)
+    {
+        const bool isEffect = timing.name == "effect";
+        const Timeline timeline{timing.integer("frames", isEffect ? EFFECT_FRAMES : 1), timing.flag("loop"), isEffect};
+        if (timeline.frames < 1)
+            throw Fault("an animation needs a frame", timing.place);
+        Tracks tracks;
+        for (const Element& text : trackTexts)
+            within(text.place, [&] { tracks.read(m_scope.fill(text.text), timeline); });
+
+        const Framing framing(m_item);
+        std::vector<Picture> pictures(static_cast<std::size_t>(timeline.frames));
+        parallelFor(pictures.size(), [&](std::size_t frame) {
+            Scope scope = m_scope.inner();
+            scope.inherited.timeline = timeline;
+            scope.inherited.frame = static_cast<int>(frame);
+            scope.inherited.time = timeline.timeOf(scope.inherited.frame);
+            const Stance stance = tracks.at(scope.inherited.time);
+            if (timing.name == "pose") {
+                scope.inherited.state = timing.get("id");
+                scope.inherited.pose = &stance;
+            }
+            for (const auto& [name, value] : stance) {
+                if (name.find('.') == std::string::npos)
+                    scope.bind(name, toText(value));
+            }
+            pictures[frame] = framing.render(Painter::paint(m_source, scope));
+        });
+
+        Element record = makeRecord("anisprite", id, m_item.place);
+        for (Picture& picture : pictures) {
+            Element frame = makeSpriteRecord(concat(id, '.', record.children.size()), picture, m_item.place);
+            frame.set("_inner", "1");
+            record.children.push_back({.name = "anidata", .attributes = {{"sprite", frame.get("id")}}});
+            if (m_firstInk.isEmpty())
+                m_firstInk = picture.box();
+            m_baked.loose.push_back({std::move(frame), std::move(picture.image)});
+        }
+        setTiming(record, timing, toNumbers(timing.get("hold")));
+        return record;
+    }
+
+    /// Calls back with each repetition of each child, which must all be of one kind.
+    void forEachChild(std::string_view kind, const std::function<void(const Element&)>& visit) const
+    {
+        for (const Element& child : m_source.children) {
+            if (child.name != kind)
+                throw Fault(concat("only <", kind, "> belongs here"), child.place);
+            m_scope.forEach(child, [&](Scope& scope) { visit(settle(child, scope)); });
+        }
+    }
+
+    Element listFrames() const
+    {
+        Element record = makeRecord("anisprite", m_id, m_item.place);
+        std::vector<double> holds;
+        forEachChild("frame", [&](const Element& frame) {
+            Element key{.name = "anidata", .attributes = {{"sprite", frame.require("sprite")}}, .place = frame.place};
+            copyPosition(frame, key);
+            key.set("alpha", toText(frame.number("alpha", 1)));
+            record.children.push_back(std::move(key));
+            holds.push_back(frame.number("hold", 1));
+        });
+        if (holds.empty())
+            throw Fault("an animation needs a frame");
+        setTiming(record, m_item, holds);
+        return record;
+    }
+
+    static void addState(Element& list, const std::string& state, const std::string& sprite, const Place& place)
+    {
+        list.children.push_back({.name = "listdata", .attributes = {{"id", state}, {"sprite", sprite}}, .place = place});
+    }
+
+    void bakePuppet()
+    {
+        Element list = makeRecord("spritelist", m_id, m_item.place);
+        const Framing framing(m_item);
+        for (const Element& source : collectPoses(m_source, m_scope)) {
+            const Element pose = settle(source, m_scope);
+            Element animation = drawFrames(m_id + '.' + pose.get("id"), pose, source.children);
+            const Element& owner = pose.has("hit") ? pose : m_item;
+            animation.set("collision_rect", owner.has("hit") ? framing.getCollisionRect(owner) : toRectText(m_firstInk));
+            animation.set("_inner", "1");
+            addState(list, pose.get("id"), animation.get("id"), m_item.place);
+            if (!list.has("collision_rect"))
+                list.set("collision_rect", animation.get("collision_rect"));
+            m_baked.records.push_back(std::move(animation));
+        }
+        addWhole(std::move(list));
+    }
+
+    void bakeStates()
+    {
+        Element list = makeRecord("spritelist", m_id, m_item.place);
+        for (const Element& child : m_source.children) {
+            if (child.name == "state") {
+                m_scope.forEach(child, [&](Scope& scope) {
+                    addState(list, scope.fill(child.require("id")), scope.fill(child.require("sprite")), child.place);
+                });
+            } else if (!contains(DEFINITIONS, child.name)) {
+                for (const std::string& state : bakeAll(child, m_scope, m_id + '.', m_baked))
+                    addState(list, state, m_id + '.' + state, child.place);
+            }
+        }
+        if (list.children.empty())
+            throw Fault("a state list needs a state");
+        if (m_item.has("default"))
+            list.set("default", m_item.get("default"));
+        addWhole(std::move(list));
+    }
+
+    void bakeComposite()
+    {
+        Element record = makeRecord("spriteframe", m_id, m_item.place);
+        forEachChild("part", [&](const Element& part) {
+            Element child = makeRecord("sprite", part.require("sprite"), part.place);
+            copyPosition(part, child);
+            const std::vector<double> scale = toNumbers(part.get("scale", "1"));
+            if (scale.empty())
+                throw Fault("'scale' is empty");
+            child.set("scale", concat(scale.front(), ',', scale.back()));
+            record.children.push_back(std::move(child));
+        });
+        if (record.children.empty())
+            throw Fault("a composite needs a part");
+        record.set("mainframe", m_item.get("main", record.children.front().get("id")));
+        addWhole(std::move(record));
+    }
+
+    void bakeAlias()
+    {
+        Element record = makeRecord("alias", m_id, m_item.place);
+        record.set("to", m_item.require("to"));
+        addWhole(std::move(record));
+    }
+
+    void bakeStrip()
+    {
+        const std::string& characters = m_item.require("chars");
+        const std::vector<double> size = m_item.numbers("cell", {0, 0});
+        const Box cell{0, 0, static_cast<int>(size[0]), static_cast<int>(size[1])};
+        Picture strip{Image(cell.width * static_cast<int>(characters.size()), cell.height)};
+        int x = 0;
+        for (const char character : characters) {
+            Scope scope = m_scope.inner();
+            scope.bind("c", std::string(1, character));
+            strip.image.paste(Image::render(Painter::paint(m_source, scope), cell), x, 0);
+            x += cell.width;
+        }
+        addSprite(std::move(strip));
+    }
+
+    const Element& m_source;
+    Element m_item;
+    const Scope& m_scope;
+    std::string m_id;
+    Baked& m_baked;
+    Box m_firstInk;
+};
+
+} // namespace
+
+Baked bakeItem(const Element& item, const Scope& scope)
+{
+    Baked baked;
+    if (contains(DEFINITIONS, item.name))
+        return baked;
+    ItemBaker::bakeAll(item, scope, "", baked);
+    if (item.has("group")) {
+        for (Element& record : baked.records)
+            record.set("_group", item.get("group"));
+        for (Baked::Loose& sprite : baked.loose)
+            sprite.record.set("_group", item.get("group"));
+    }
+    return baked;
+}
+
+} // namespace baker

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "tools/baker/art/Baked.h"
+#include "tools/baker/art/Scope.h"
+
+namespace baker {
+
+/// Bakes one top-level element of an art file; definitions give nothing. Throws a fault when it is malformed.
+Baked bakeItem(const Element& item, const Scope& scope);
+
+} // namespace baker
