@@ -13,8 +13,9 @@ constexpr int ANIMATION_FPS = 12;
 constexpr int EFFECT_FPS = 20;
 constexpr int EFFECT_FRAMES = 10;
 
-constexpr std::string_view DEFINITIONS[] = {"",     "defs",   "symbol",  "style",    "plan",           "title", "desc",
-                                            "mask", "filter", "pattern", "clipPath", "linearGradient", "radialGradient"};
+constexpr std::string_view DEFINITIONS[] = {"",         "defs",           "symbol",        "style",  "plan",
+                                            "title",    "desc",           "mask",          "filter", "pattern",
+                                            "clipPath", "linearGradient", "radialGradient"};
 
 /// The attributes of an element with their formulas computed, but for those that the painter computes frame by frame.
 Element settle(const Element& element, const Scope& scope)
@@ -49,7 +50,8 @@ void setTiming(Element& record, const Element& timing, std::vector<double> holds
     const int frames = static_cast<int>(record.children.size());
     for (const double frame : toNumbers(timing.get("strike") + ' ' + timing.get("repeat"))) {
         if (frame < 0 || frame >= frames)
-            throw Fault(concat("frame ", frame, " is past the end of an animation of ", frames, " frames"), timing.place);
+            throw Fault(concat("frame ", frame, " is past the end of an animation of ", frames, " frames"),
+                        timing.place);
     }
     holds.resize(record.children.size(), 1);
     // The game shows a lone key only once its clock has moved.
@@ -235,7 +237,8 @@ private:
 
     static void addState(Element& list, const std::string& state, const std::string& sprite, const Place& place)
     {
-        list.children.push_back({.name = "listdata", .attributes = {{"id", state}, {"sprite", sprite}}, .place = place});
+        list.children.push_back(
+            {.name = "listdata", .attributes = {{"id", state}, {"sprite", sprite}}, .place = place});
     }
 
     void bakePuppet()
@@ -246,7 +249,8 @@ private:
             const Element pose = settle(source, m_scope);
             Element animation = drawFrames(m_id + '.' + pose.get("id"), pose, source.children);
             const Element& owner = pose.has("hit") ? pose : m_item;
-            animation.set("collision_rect", owner.has("hit") ? framing.getCollisionRect(owner) : toRectText(m_firstInk));
+            animation.set("collision_rect",
+                          owner.has("hit") ? framing.getCollisionRect(owner) : toRectText(m_firstInk));
             animation.set("_inner", "1");
             addState(list, pose.get("id"), animation.get("id"), m_item.place);
             if (!list.has("collision_rect"))
@@ -311,6 +315,7 @@ private:
         for (const char character : characters) {
             Scope scope = m_scope.inner();
             scope.bind("c", std::string(1, character));
+            scope.bind("c_index", toText(x / cell.width));
             strip.image.paste(Image::render(Painter::paint(m_source, scope), cell), x, 0);
             x += cell.width;
         }

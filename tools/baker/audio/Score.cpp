@@ -4,6 +4,7 @@
 #include "tools/baker/support/Files.h"
 
 #include <map>
+#include <utility>
 
 namespace baker {
 namespace {
@@ -140,8 +141,9 @@ Performance playScore(const std::string& abc, const std::string& file)
     const double seconds = timing.seconds();
     addSilentTrack(midi, timing.lastTick() + RING_OUT_BEATS * timing.ticksPerBeat());
     writeFile(scratch.file("long.mid"), midi);
-    scratch.run({"fluidsynth", "-niq", "-o", "synth.dynamic-sample-loading=1", "-o", "synth.lock-memory=0", "-r", toText(SAMPLE_RATE), "-T", "raw",
-                 "-O", "float", "-F", "score.raw", STONEWHEEL_SOUND_FONT, "long.mid"});
+    scratch.run({"fluidsynth", "-niq", "-o", "synth.dynamic-sample-loading=1", "-o", "synth.lock-memory=0", "-r",
+                 toText(SAMPLE_RATE), "-T", "raw", "-O", "float", "-F", "score.raw", STONEWHEEL_SOUND_FONT,
+                 "long.mid"});
     return {Samples::fromRaw(readFile(scratch.file("score.raw"))), seconds};
 }
 
