@@ -1,9 +1,9 @@
 #pragma once
 
 #include "engine/core/qnSingleton.h"
+#include "runtime/audio/Audio.h"
 
 #include <functional>
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -24,9 +24,10 @@ public:
 
     /// The track now playing; empty when there is none.
     const std::string& getFile() const { return m_file; }
+    rt::AudioId getAudioId() const { return m_audioId; }
 
 private:
     std::function<bool()> m_isMusicOn;
     std::string m_file;
-    std::optional<int> m_audioId;
+    rt::AudioId m_audioId = rt::NO_AUDIO;
 };

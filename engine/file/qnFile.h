@@ -36,7 +36,8 @@ public:
     /// False when the file ends first.
     bool readBool();
 
-    static void setResourceRootPath(std::string_view root) { m_resourceRootPath = root; }
+    /// The runtime looks for its pictures, sounds, fonts and shaders under the root too.
+    static void setResourceRootPath(std::string_view root);
 
     /// The asset path of a file under the resource root.
     static std::string getResourcePath(std::string_view name);

@@ -57,16 +57,7 @@ public:
     template <typename Visitor>
     void forEachGameComponent(Visitor&& visit)
     {
-        ++m_walks;
-        for (Slot& slot : m_components) {
-            if (slot.detached)
-                continue;
-            ++slot.calls;
-            visit(*slot.component);
-            --slot.calls;
-        }
-        if (--m_walks == 0 && m_hasDetached)
-            sweep();
+        walk([&](Slot& slot) { call(slot, visit); });
     }
 
     qnSprite* getSprite() const { return m_sprite; }
@@ -99,7 +90,31 @@ private:
         int updateQueueId = 0;
         int calls = 0; ///< How many walks are inside the component now.
         bool detached = false;
+
+        bool holds(std::string_view name) const { return !detached && component->getName() == name; }
     };
+
+    template <typename SlotVisitor>
+    void walk(SlotVisitor&& visit)
+    {
+        ++m_walks;
+        for (Slot& slot : m_components) {
+            if (!slot.detached)
+                visit(slot);
+        }
+        if (--m_walks == 0 && m_hasDetached)
+            sweep();
+    }
+
+    /// Keeps the component alive for as long as the visitor is inside it.
+    template <typename Visitor>
+    void call(Slot& slot, Visitor&& visit)
+    {
+        ++slot.calls;
+        visit(*slot.component);
+        if (--slot.calls == 0 && slot.detached)
+            slot.component.reset();
+    }
 
     qnObjectComponent* attach(std::unique_ptr<qnObjectComponent> component);
     void detach(Slot& slot);

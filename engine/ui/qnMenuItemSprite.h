@@ -25,6 +25,7 @@ public:
 private:
     enum class ClickState { Released, Waiting, Repeating };
 
+    void enterClickState(ClickState state);
     void doClick();
     void selectAnimation();
     void unselectAnimation();

@@ -6,8 +6,8 @@
 #include <string>
 #include <string_view>
 
-/// A paragraph of markup: `<color=RRGGBBAA>` colours the text up to `</color>`, and `<br>` breaks the line.
-/// Any other tag, and one that is never closed, shows as text without its "<".
+/// A paragraph of markup: `<color=RRGGBBAA>` colours the text up to `</color>`, and `<br>` or a line feed breaks the
+/// line. Any other tag, and one that is never closed, shows as text without its "<".
 class qnSemiHtmlText : public rt::RichText {
 public:
     static qnSemiHtmlText* create() { return rt::make<qnSemiHtmlText>(); }
@@ -20,8 +20,6 @@ public:
     void setSemiHtmlText(std::string_view text);
 
 private:
-    void appendPlainText(std::string_view text);
-    void appendLineBreak();
     /// Takes the text after a "<", and gives what is left of it once the tag is obeyed.
     std::string_view applyTag(std::string_view text);
 

@@ -1,0 +1,82 @@
+#include "engine/resource/qnResourceManager.h"
+
+#include "engine/core/qnLogger.h"
+#include "engine/file/qnFile.h"
+#include "engine/file/qnTinyXmlSystem.h"
+#include "engine/resource/qnSpriteRecordReader.h"
+#include "engine/sprite/qnSpriteManager.h"
+#include "runtime/Director.h"
+#include "runtime/audio/Audio.h"
+#include "runtime/core/MissingAssets.h"
+
+namespace {
+
+using Xml = qnTinyXmlSystem;
+
+constexpr std::string_view WAV_TYPE = "wav";
+
+} // namespace
+
+bool qnResourceManager::loadResourceFile(const std::string& path, bool preload)
+{
+    if (!m_loadedFiles.insert(path).second) {
+        qnLogger::log(LogLevel::Debug, "qnResourceManager::loadResourceFile load existing file so pass [" + path + "]");
+        return false;
+    }
+    qnLogger::log(LogLevel::Debug, "qnResourceManager::loadResourceFile load [" + path + "]");
+
+    Xml xml;
+    if (!xml.loadFile(qnFile::getResourcePath(path), true)) {
+        rt::reportMissingAsset("file", path);
+        return false;
+    }
+    const TiXmlElement* root = xml.getFirstChildElement("resource");
+    if (!root)
+        return true;
+
+    const bool forTile = Xml::getBoolAttributeValue(root, "for_tile", false);
+    qnLogger::log(LogLevel::Debug, "load resource group = " + Xml::getStringAttributeValue(root, "group"));
+    // Fonts and textures are opened by their file names, so their elements are passed over like unknown ones.
+    for (const TiXmlElement* element = root->FirstChildElement(); element; element = element->NextSiblingElement()) {
+        if (std::string_view(element->Value()) == "sound")
+            loadSound(element, preload);
+        else if (auto record = readSpriteRecord(element, forTile))
+            addSpriteData(std::move(record), preload);
+    }
+    return true;
+}
+
+void qnResourceManager::loadSound(const TiXmlElement* element, bool preload)
+{
+    const qnSoundData sound{Xml::getStringAttributeValue(element, "id"), Xml::getStringAttributeValue(element, "name"),
+                            Xml::getStringAttributeValue(element, "type", WAV_TYPE)};
+    m_sounds[sound.id] = sound;
+    if (!preload || sound.type != WAV_TYPE)
+        return;
+    const std::string file = sound.id + WAV_EXTENSION;
+    qnLogger::log(LogLevel::Info, "qnResourceManager::loadSound " + file);
+    rt::director().audio().preload(file);
+}
+
+void qnResourceManager::addSpriteData(std::unique_ptr<qnResourceSpriteDataFrame> record, bool preload)
+{
+    const std::string id = record->id;
+    m_spriteData[id] = std::move(record);
+    if (preload)
+        qnSpriteManager::loadSpriteTexture(id);
+}
+
+const qnResourceSpriteDataFrame* qnResourceManager::getSpriteData(std::string_view id) const
+{
+    const auto found = m_spriteData.find(id);
+    return found != m_spriteData.end() ? found->second.get() : nullptr;
+}
+
+const qnSoundData& qnResourceManager::getSoundData(std::string_view id) const
+{
+    if (const auto found = m_sounds.find(id); found != m_sounds.end())
+        return found->second;
+    if (!id.empty())
+        rt::reportMissingAsset("sound", id);
+    return m_noSound;
+}

@@ -1,0 +1,171 @@
+#include "engine/ui/qnWindowMap.h"
+
+#include "engine/core/qnEngineRoot.h"
+#include "engine/core/qnScreen.h"
+
+#include <algorithm>
+
+namespace {
+
+// Both are multiplied by the UI scale.
+constexpr float SMALLEST_SCALE = 0.5f;
+constexpr float DRAG_THRESHOLD = 10;
+
+constexpr double PINCH_GAIN = 1.15;
+constexpr std::size_t PINCH_FINGERS = 2;
+
+CVector2<float> getWindowCenter()
+{
+    return qnEngineRoot::getWindowSize() * 0.5f;
+}
+
+/// Unlike std::clamp it allows for a minimum above the maximum, as with a map that is smaller than the window.
+float limit(float value, float minimum, float maximum)
+{
+    return value > maximum ? maximum : std::max(value, minimum);
+}
+
+} // namespace
+
+void qnWindowMap::initMap(rt::Node* content, int zOrder)
+{
+    setAnchorPoint(rt::ANCHOR_BOTTOM_LEFT);
+    content->setAnchorPoint(rt::ANCHOR_BOTTOM_LEFT);
+    content->setPosition(0, 0);
+    addChild(content, zOrder);
+    m_content = content;
+    m_mapSize = content->getContentSize();
+    setContentSize(m_mapSize);
+
+    m_minScale = SMALLEST_SCALE * g_defaultScale.x;
+    if (m_mapSize.x > 0 && m_mapSize.y > 0) {
+        const CVector2<float> filling = qnEngineRoot::getWindowSize() / m_mapSize;
+        m_minScale = std::max({m_minScale, filling.x, filling.y});
+    }
+    m_maxScale = std::max(g_defaultScale.x, m_minScale);
+    setScale(m_maxScale);
+    updateScreenMaxMoveRect();
+    setMapPosition({0, 0});
+}
+
+void qnWindowMap::setReceiveEvent()
+{
+    using Touches = std::span<const rt::Touch>;
+    addMultiTouchListener({
+        .began = [this](Touches touches) { onTouchesBegan(touches); },
+        .moved = [this](Touches touches) { onTouchesMoved(touches); },
+        .ended = [this](Touches touches) { onTouchesEnded(touches); },
+        .cancelled = [this](Touches touches) { forgetTouches(touches); },
+    });
+}
+
+void qnWindowMap::setMapPosition(CVector2<float> position)
+{
+    if (m_reportPosition && m_updateData) {
+        m_updateData->x = position.x;
+        m_updateData->y = position.y;
+        m_updateData->changed = true;
+    }
+    if (m_limitPosition)
+        position = {limit(position.x, m_minPosition.x, 0), limit(position.y, m_minPosition.y, 0)};
+    setPosition(position);
+}
+
+void qnWindowMap::centerMap(CVector2<float> mapPosition)
+{
+    setMapPosition(getWindowCenter() - mapPosition * getScale());
+}
+
+void qnWindowMap::setScale(float scale)
+{
+    if (m_updateData) {
+        m_updateData->scale = scale;
+        m_updateData->changed = true;
+    }
+    Layer::setScale(scale);
+}
+
+void qnWindowMap::updateScreenMaxMoveRect()
+{
+    m_minPosition = qnEngineRoot::getWindowSize() - m_mapSize * getScale();
+}
+
+void qnWindowMap::onTouchesBegan(std::span<const rt::Touch> touches)
+{
+    m_dragDistance = 0;
+    for (const rt::Touch& touch : touches)
+        m_fingers.try_emplace(touch.id, getMapPosByTouch(touch));
+    if (m_fingers.size() == PINCH_FINGERS)
+        beginPinch();
+    m_touchUsed = false;
+    m_touchBegan = true;
+}
+
+void qnWindowMap::onTouchesMoved(std::span<const rt::Touch> touches)
+{
+    for (const rt::Touch& touch : touches) {
+        if (const auto finger = m_fingers.find(touch.id); finger != m_fingers.end())
+            finger->second = getMapPosByTouch(touch);
+    }
+    if (m_pinch && m_fingers.size() == PINCH_FINGERS) {
+        continuePinch();
+        return;
+    }
+    if (touches.size() != 1)
+        return;
+    if (!m_pinch)
+        drag(touches.front().delta());
+    if (m_touchBegan)
+        onMoved(getMapPosByTouch(touches.front()));
+}
+
+void qnWindowMap::onTouchesEnded(std::span<const rt::Touch> touches)
+{
+    const bool clicked = !m_touchUsed && touches.size() == 1 && m_touchBegan;
+    forgetTouches(touches);
+    if (clicked)
+        onClicked(getMapPosByTouch(touches.front()));
+}
+
+void qnWindowMap::forgetTouches(std::span<const rt::Touch> touches)
+{
+    for (const rt::Touch& touch : touches)
+        m_fingers.erase(touch.id);
+    m_pinch.reset();
+    m_touchBegan = false;
+}
+
+void qnWindowMap::drag(CVector2<float> movement)
+{
+    m_dragDistance += glm::length(movement);
+    if (m_dragDistance <= DRAG_THRESHOLD * g_defaultScale.x)
+        return;
+    setMapPosition(getPosition() + movement);
+    m_touchUsed = true;
+}
+
+void qnWindowMap::beginPinch()
+{
+    const CVector2<float> center = (m_fingers.begin()->second + m_fingers.rbegin()->second) * 0.5f;
+    m_pinch = Pinch{center, center - getMapPosByScreenPos(getWindowCenter()), getFingerDistance(), 1};
+}
+
+void qnWindowMap::continuePinch()
+{
+    const float distance = getFingerDistance();
+    m_pinch->distanceSum += distance;
+    ++m_pinch->samples;
+    const float average = m_pinch->distanceSum / static_cast<float>(m_pinch->samples);
+    const double factor = average > 0 ? (distance / average - 1) * PINCH_GAIN + 1 : 1;
+    const float scale = limit(static_cast<float>(getScale() * factor), m_minScale, m_maxScale);
+
+    m_touchUsed = true;
+    setScale(scale);
+    updateScreenMaxMoveRect();
+    setMapPosition(m_pinch->offset + getWindowCenter() - m_pinch->center * scale);
+}
+
+float qnWindowMap::getFingerDistance() const
+{
+    return glm::distance(m_fingers.begin()->second, m_fingers.rbegin()->second);
+}
