@@ -73,9 +73,9 @@ public:
 
     std::int64_t getUniqueId() const { return m_uniqueId; }
 
-    /// The object manager removes a dead object right after its update.
-    bool isDead() const { return m_dead; }
-    void setDead(bool dead = true) { m_dead = dead; }
+    /// The object manager removes a flagged object right after its update.
+    bool isFlaggedForRemoval() const { return m_flaggedForRemoval; }
+    void flagForRemoval() { m_flaggedForRemoval = true; }
 
 protected:
     void draw(rt::Renderer& renderer, const rt::Transform& toWorld) override;
@@ -125,7 +125,7 @@ private:
     int m_walks = 0;
     bool m_hasDetached = false;
     bool m_inUpdate = false;
-    bool m_dead = false;
+    bool m_flaggedForRemoval = false;
 
     rt::Ref<qnSprite> m_sprite;
     std::int64_t m_uniqueId;

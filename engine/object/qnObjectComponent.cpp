@@ -15,5 +15,5 @@ void qnObjectComponent::removeMeFromParents()
 void qnObjectComponent::removeParents()
 {
     if (m_owner)
-        m_owner->setDead();
+        m_owner->flagForRemoval();
 }

@@ -32,7 +32,7 @@ public:
     qnObject* getParents() const { return m_owner; }
     /// Has the owner drop this component when its update pass next reaches it.
     void removeMeFromParents();
-    /// Marks the owner as dead.
+    /// Flags the owner for removal.
     void removeParents();
     bool isRemoved() const { return m_removed; }
 

@@ -15,14 +15,14 @@ void qnObjectManager::update(float dt)
     m_inUpdate = true;
     for (auto next = m_objects.begin(); next != m_objects.end();) {
         (*next)->update(dt);
-        if (!(*next)->isDead()) {
+        if (!(*next)->isFlaggedForRemoval()) {
             ++next;
             continue;
         }
-        const rt::Ref<qnObject> dead = *next;
+        const rt::Ref<qnObject> leaving = *next;
         next = m_objects.erase(next);
-        m_objectsById.erase(dead->getUniqueId());
-        removeObject(dead);
+        m_objectsById.erase(leaving->getUniqueId());
+        removeObject(leaving);
     }
     m_inUpdate = false;
 

@@ -8,7 +8,7 @@
 
 class qnObject;
 
-/// The objects of one world. It updates them in the order they were added, and removes the dead.
+/// The objects of one world. It updates them in the order they were added, and removes the flagged.
 /// It holds each object until then, so one that loses its parent early is still safe to update.
 class qnObjectManager {
 public:
@@ -30,7 +30,7 @@ public:
     const std::vector<rt::Ref<qnObject>>& getObjects() const { return m_objects; }
 
 protected:
-    /// Called for a dead object once it has left the list: takes it off its parent.
+    /// Called for a flagged object once it has left the list: takes it off its parent.
     virtual void removeObject(qnObject* object);
     /// Enters the object in the list.
     virtual void realAddObject(qnObject* object);

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdio>
 #include <optional>
+#include <span>
 
 namespace {
 
@@ -63,8 +64,8 @@ std::optional<Placeholder> takePlaceholder(std::string_view& text)
 template <typename T>
 class ArgumentQueue {
 public:
-    explicit ArgumentQueue(std::initializer_list<qnFormatArgument> arguments)
-        : m_next(arguments.begin()), m_end(arguments.end())
+    explicit ArgumentQueue(std::span<const qnFormatArgument> arguments)
+        : m_next(arguments.data()), m_end(m_next + arguments.size())
     {}
 
     const T* next()

@@ -1,5 +1,6 @@
 #include "tests/support/HeadlessEngine.h"
 
+#include "engine/core/qnLogger.h"
 #include "engine/core/qnScreen.h"
 #include "engine/file/qnFile.h"
 #include "engine/resource/qnResourceManager.h"
@@ -28,6 +29,7 @@ HeadlessEngine::HeadlessEngine(rt::Vec2 windowSize, std::uint32_t seed) : direct
     rt::setMissingAssetHandler([this](std::string_view kind, std::string_view name) {
         missingAssets.push_back(std::string(kind) + " " + std::string(name));
     });
+    qnLogger::getInstance()->setLogLevel(LogLevel::Error);
     qnFile::setResourceRootPath("res");
     initAppSizeInfo();
     director.replaceScene(rt::make<rt::Scene>());
