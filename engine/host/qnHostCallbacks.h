@@ -7,6 +7,6 @@
 
 void postGameCenterAuth(int result);
 void postDialogClick(int dialogId, int button);
-void postUnityVideoCompleted(std::string placement, bool skipped);
-void postAdmobVideoCompleted(std::string unitId, double amount);
+void postUnityVideoCompleted(const std::string& placement, bool skipped);
+void postAdmobVideoCompleted(const std::string& unitId, double amount);
 void postAdmobVideoClosed();

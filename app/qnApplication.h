@@ -1,0 +1,23 @@
+#pragma once
+
+#include "runtime/Application.h"
+
+#include <memory>
+
+class qnEngineRoot;
+
+/// The game as its host sees it. Destroying it, while the director still lives, takes down all that the launch made,
+/// so another can be launched in the same process.
+class qnApplication : public rt::Application {
+public:
+    qnApplication();
+    ~qnApplication() override;
+
+    rt::ContextAttributes contextAttributes() const override;
+    bool launch() override;
+    void enterBackground() override;
+    void enterForeground() override;
+
+private:
+    std::unique_ptr<qnEngineRoot> m_engineRoot;
+};

@@ -1,0 +1,78 @@
+#include "platform/desktop/host/Folders.h"
+
+#include "platform/desktop/WholeFile.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <stdexcept>
+
+namespace desktop {
+namespace {
+
+/// Every pack has this folder.
+constexpr const char* RESOURCE_FOLDER = "res";
+constexpr const char* LOCK_FILE = "lock";
+
+std::runtime_error unusable(const std::filesystem::path& folder, std::error_code error)
+{
+    return std::runtime_error("Cannot use " + folder.string() + " as the folder for the save: " + error.message() +
+                              ".");
+}
+
+} // namespace
+
+AssetFolder::AssetFolder(std::filesystem::path root) : m_root(std::move(root))
+{
+    if (std::error_code error; !std::filesystem::is_directory(m_root / RESOURCE_FOLDER, error))
+        throw std::runtime_error("The game's assets are missing from " + m_root.string() +
+                                 "; build them, or name their folder with --assets.");
+}
+
+std::optional<std::string> AssetFolder::read(const std::string& path) const
+{
+    return readWholeFile(resolve(path));
+}
+
+bool AssetFolder::contains(const std::string& path) const
+{
+    std::error_code error;
+    return std::filesystem::is_regular_file(resolve(path), error);
+}
+
+std::filesystem::path AssetFolder::resolve(const std::string& path) const
+{
+    // The system would end the path at a zero byte, which the check below reads past.
+    if (path.find('\0') != std::string::npos)
+        return {};
+    const std::filesystem::path inside = std::filesystem::path(path).lexically_normal();
+    if (inside.empty() || inside.is_absolute() || *inside.begin() == "..")
+        return {};
+    return m_root / inside;
+}
+
+DataFolder::DataFolder(std::filesystem::path root) : m_root(std::move(root))
+{
+    std::error_code error;
+    std::filesystem::create_directories(m_root, error);
+    if (error)
+        throw unusable(m_root, error);
+
+    m_lockFile = open(pathOf(LOCK_FILE).c_str(), O_RDWR | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR);
+    if (m_lockFile < 0)
+        throw unusable(m_root, {errno, std::generic_category()});
+    // The system drops this lock when its holder dies, so a crash never locks the player out.
+    if (flock(m_lockFile, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
+        close(m_lockFile);
+        throw std::runtime_error("Another copy of Stonewheel is already using the save in " + m_root.string() + ".");
+    }
+}
+
+DataFolder::~DataFolder()
+{
+    close(m_lockFile);
+}
+
+} // namespace desktop

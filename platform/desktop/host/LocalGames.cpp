@@ -1,0 +1,88 @@
+#include "platform/desktop/host/LocalGames.h"
+
+#include "engine/host/qnHostCallbacks.h"
+#include "engine/services/qnAccountIds.h"
+#include "engine/services/qnGameCenter.h"
+#include "engine/services/qnMessageBox.h"
+#include "platform/desktop/WholeFile.h"
+#include "runtime/core/Log.h"
+
+#include <algorithm>
+#include <sstream>
+
+namespace desktop {
+namespace {
+
+constexpr double COMPLETE_PERCENT = 100;
+
+void appendRow(std::string& rows, const qnAccountEntry& entry, bool korean, const std::string& value)
+{
+    if (!rows.empty())
+        rows += '\n';
+    rows += std::string(korean ? entry.koreanTitle : entry.englishTitle) + ": " + value;
+}
+
+} // namespace
+
+LocalGames::LocalGames(std::string file, bool korean) : m_file(std::move(file)), m_korean(korean)
+{
+    std::istringstream lines(readWholeFile(m_file).value_or(""));
+    for (std::string line; std::getline(lines, line);) {
+        std::string id;
+        if (std::int64_t value = 0; std::istringstream(line) >> id >> value)
+            m_records[id] = value;
+    }
+}
+
+void LocalGames::signIn()
+{
+    postGameCenterAuth(GAME_CENTER_AUTH_SUCCESS);
+}
+
+void LocalGames::reportScore(std::int64_t score, const std::string& leaderboardId)
+{
+    keepIfBetter(leaderboardId, score);
+}
+
+void LocalGames::submitAchievement(const std::string& achievementId, double percent)
+{
+    if (percent > 0)
+        keepIfBetter(achievementId, static_cast<std::int64_t>(std::min(percent, COMPLETE_PERCENT)));
+}
+
+// The box has no way to turn to another board, so it lists them all.
+void LocalGames::showLeaderboard(const std::string&)
+{
+    std::string rows;
+    for (const qnAccountEntry& board : LEADERBOARDS)
+        appendRow(rows, board, m_korean, std::to_string(best(board.id)));
+    showMessageBox(m_korean ? "최고 기록" : "Best scores", rows, "OK", "", nullptr);
+}
+
+void LocalGames::showAchievements()
+{
+    std::string rows;
+    for (const qnAccountEntry& achievement : ACHIEVEMENTS)
+        appendRow(rows, achievement, m_korean, std::to_string(best(achievement.id)) + "%");
+    showMessageBox(m_korean ? "업적" : "Achievements", rows, "OK", "", nullptr);
+}
+
+std::int64_t LocalGames::best(const std::string& id) const
+{
+    const auto found = m_records.find(id);
+    return found == m_records.end() ? 0 : found->second;
+}
+
+void LocalGames::keepIfBetter(const std::string& id, std::int64_t value)
+{
+    if (value <= best(id))
+        return;
+    m_records[id] = value;
+    std::string text;
+    for (const auto& [recordId, recordValue] : m_records)
+        text += recordId + " " + std::to_string(recordValue) + "\n";
+    if (!replaceWholeFile(m_file, text))
+        rt::log(rt::LogPriority::Error, "Cannot write " + m_file);
+}
+
+} // namespace desktop

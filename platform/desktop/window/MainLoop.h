@@ -1,0 +1,20 @@
+#pragma once
+
+#include "platform/desktop/host/DesktopHost.h"
+#include "runtime/Application.h"
+#include "runtime/core/Geometry.h"
+
+#include <memory>
+
+namespace desktop {
+
+struct WindowSettings {
+    HostSettings host;
+    rt::Vec2 size{1280, 720};
+    bool fullscreen = false;
+};
+
+/// Runs the application in a window until that is closed. Throws, with a sentence for the player, if it cannot start.
+void runInWindow(std::unique_ptr<rt::Application> application, const WindowSettings& settings);
+
+} // namespace desktop

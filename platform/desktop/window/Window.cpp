@@ -1,0 +1,114 @@
+#include "platform/desktop/window/Window.h"
+
+#include "runtime/core/Log.h"
+#include "runtime/render/OffscreenContext.h"
+
+#include <SDL.h>
+
+#include <array>
+#include <stdexcept>
+
+namespace desktop {
+namespace {
+
+constexpr const char* TITLE = "Stonewheel";
+constexpr const char* NO_DISPLAY = "There is no display to open the game's window on.";
+
+/// With no display the library falls back on a driver that shows nothing, where the game would run unseen for ever.
+bool fellBackOnUnseenDriver()
+{
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+    return (driver == "offscreen" || driver == "dummy") && (!asked || asked != driver);
+}
+
+} // namespace
+
+Window::Video::Video()
+{
+    // A real touch must not arrive a second time as a mouse click.
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+        throw std::runtime_error(NO_DISPLAY);
+}
+
+Window::Video::~Video()
+{
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+Window::Window(rt::Vec2 size, bool fullscreen, const rt::ContextAttributes& attributes)
+    : m_window(nullptr, SDL_DestroyWindow), m_context(nullptr, SDL_GL_DeleteContext)
+{
+    if (fellBackOnUnseenDriver())
+        throw std::runtime_error(NO_DISPLAY);
+
+    rt::requestContext(attributes);
+    const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
+                         (fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    m_window.reset(SDL_CreateWindow(TITLE, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, static_cast<int>(size.x),
+                                    static_cast<int>(size.y), flags));
+    if (m_window)
+        m_context.reset(SDL_GL_CreateContext(m_window.get()));
+    if (!m_context)
+        throw std::runtime_error(std::string("This display offers no OpenGL ES 2 (") + SDL_GetError() + ").");
+    SDL_GL_SetSwapInterval(1);
+    // Else an input method may take Escape for itself.
+    SDL_StopTextInput();
+}
+
+rt::Vec2 Window::size() const
+{
+    glm::ivec2 size;
+    SDL_GetWindowSize(m_window.get(), &size.x, &size.y);
+    return size;
+}
+
+rt::Vec2 Window::sizeInPixels() const
+{
+    glm::ivec2 size;
+    SDL_GL_GetDrawableSize(m_window.get(), &size.x, &size.y);
+    return size;
+}
+
+void Window::present()
+{
+    SDL_GL_SwapWindow(m_window.get());
+}
+
+int Window::runMessageBox(const qnMessageBoxRequest& box)
+{
+    const bool hasSecond = !box.button2.empty();
+    const Uint32 escape = SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT;
+    const std::array<SDL_MessageBoxButtonData, 2> buttons{{
+        {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT | (hasSecond ? 0 : escape), 0, box.button1.c_str()},
+        {escape, 1, box.button2.c_str()},
+    }};
+    const SDL_MessageBoxData data{.flags = SDL_MESSAGEBOX_INFORMATION | SDL_MESSAGEBOX_BUTTONS_LEFT_TO_RIGHT,
+                                  .window = m_window.get(),
+                                  .title = box.title.c_str(),
+                                  .message = box.message.c_str(),
+                                  .numbuttons = hasSecond ? 2 : 1,
+                                  .buttons = buttons.data()};
+    int button = -1;
+    if (SDL_ShowMessageBox(&data, &button) != 0)
+        rt::log(rt::LogPriority::Warning, "Cannot show a message box with: " + box.message);
+    // Closing the box counts as its last button, the one that declines.
+    return button < 0 ? data.numbuttons - 1 : button;
+}
+
+void Window::showNotification(const qnLocalNotification& notification)
+{
+    m_notifier.show(notification.title.empty() ? TITLE : notification.title, notification.message);
+}
+
+void Window::keepScreenAwake(bool awake)
+{
+    if (awake)
+        SDL_DisableScreenSaver();
+    else
+        SDL_EnableScreenSaver();
+}
+
+} // namespace desktop

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "platform/desktop/host/Shell.h"
+#include "platform/desktop/window/Notifier.h"
+#include "runtime/core/Geometry.h"
+
+#include <memory>
+
+struct SDL_Window;
+
+namespace rt {
+struct ContextAttributes;
+}
+
+namespace desktop {
+
+/// The game's window, with a current GL context.
+class Window : public Shell {
+public:
+    /// Throws, with a sentence for the player, when there is no display or no OpenGL ES 2.
+    Window(rt::Vec2 size, bool fullscreen, const rt::ContextAttributes& attributes);
+
+    /// In the units of mouse events.
+    rt::Vec2 size() const;
+    rt::Vec2 sizeInPixels() const;
+    void present();
+
+    int runMessageBox(const qnMessageBoxRequest& box) override;
+    void showNotification(const qnLocalNotification& notification) override;
+    void keepScreenAwake(bool awake) override;
+
+private:
+    /// Holds the window library's video system open.
+    struct Video {
+        Video();
+        Video(const Video&) = delete;
+        Video& operator=(const Video&) = delete;
+        ~Video();
+    };
+
+    Video m_video;
+    std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> m_window;
+    std::unique_ptr<void, void (*)(void*)> m_context;
+    Notifier m_notifier;
+};
+
+} // namespace desktop
