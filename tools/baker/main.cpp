@@ -20,6 +20,7 @@ try {
     app.add_option("-o,--output", sheet.output, "The sheet's PNG file");
     app.add_option("--zoom", sheet.zoom, "The sheet's scale")->check(CLI::PositiveNumber);
     app.add_option("--width", sheet.width, "The sheet's width in pixels");
+    app.add_option("--height", sheet.height, "The height in pixels at which the sheet starts another page");
     app.add_option("--backdrop", sheet.backdrop, "The sheet's colour");
     app.add_flag("--guides", sheet.guides, "Mark boxes, pivots, collision rectangles and strike frames");
     app.add_flag("--still", sheet.still, "Show one frame of each sprite");

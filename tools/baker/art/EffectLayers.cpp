@@ -18,7 +18,8 @@ double outlineOf(const EffectLayer& layer)
 
 std::string filledPath(const EffectLayer& layer, const std::string& data, const std::string& paint)
 {
-    return concat("<path d='", data, "' fill='", paint, "' stroke='", paint, "' stroke-width='", outlineOf(layer), "'/>");
+    return concat("<path d='", data, "' fill='", paint, "' stroke='", paint, "' stroke-width='", outlineOf(layer),
+                  "'/>");
 }
 
 std::string strokedPath(const std::string& data, const std::string& paint, double width)
@@ -76,7 +77,8 @@ std::string drawRays(const EffectLayer& layer)
     std::string data;
     for (int i = 0; i < count; ++i) {
         const double angle = layer.between("angle", "0 360", (i + 0.5 + jitter * layer.wobble(i)) / count);
-        const Point tip = Point::polar(angle, layer.track("r", "40") * (1 - jitter * layer.chance(i, 1))).squashed(squash);
+        const Point tip =
+            Point::polar(angle, layer.track("r", "40") * (1 - jitter * layer.chance(i, 1))).squashed(squash);
         const Point root = tip * layer.track("inner", ".4");
         const Point belly = root + (tip - root) * WIDEST_AT;
         const Point side = Point::polar(angle + FULL_TURN / 4, layer.track("width", "4") / 2);
@@ -105,21 +107,23 @@ std::string drawSlash(const EffectLayer& layer)
 /// A drop with a round foot and a tip that sways.
 std::string tongue(Point foot, double width, double height, double sway)
 {
-    const auto at = [&](double x, double y, double swayed) { return (foot + Point{x * width + swayed * sway, -y * height}).text(); };
-    return concat('M', at(0, 0, 0), 'C', at(-0.42, 0, 0), at(-0.58, 0.2, 0), at(-0.46, 0.4, 0), 'C', at(-0.34, 0.62, -0.2),
-                  at(-0.05, 0.72, 0), at(0, 1, 1), 'C', at(0.25, 0.78, 0.4), at(0.42, 0.6, 0), at(0.48, 0.4, 0), 'C',
-                  at(0.56, 0.18, 0), at(0.4, 0, 0), at(0, 0, 0), 'Z');
+    const auto at = [&](double x, double y, double swayed) {
+        return (foot + Point{x * width + swayed * sway, -y * height}).text();
+    };
+    return concat('M', at(0, 0, 0), 'C', at(-0.42, 0, 0), at(-0.58, 0.2, 0), at(-0.46, 0.4, 0), 'C',
+                  at(-0.34, 0.62, -0.2), at(-0.05, 0.72, 0), at(0, 1, 1), 'C', at(0.25, 0.78, 0.4), at(0.42, 0.6, 0),
+                  at(0.48, 0.4, 0), 'C', at(0.56, 0.18, 0), at(0.4, 0, 0), at(0, 0, 0), 'Z');
 }
 
 std::string drawFlame(const EffectLayer& layer)
 {
     constexpr double FLICKER = 0.16;
-    constexpr double SWAY = 0.22;
-    constexpr double SIDE_DROP = 0.55;
+    constexpr double SWAY = 0.15;
+    constexpr double SIDE_DROP = 0.36;
     constexpr double CORE_SIZE = 0.2;
     const Words colors = splitWords(layer.node.get("colors", "#e8481c #ffa028 #fff0a0"));
     const int count = std::max(1, layer.node.integer("tongues", 3));
-    const double tongueShare = 2.0 / (count + 1);
+    const double tongueShare = 3.0 / (count + 2);
     const auto& outline = layer.scope.inherited.outline;
     const Timeline& timeline = layer.scope.inherited.timeline;
     // A whole number of flickers, so that a loop closes.
@@ -134,9 +138,10 @@ std::string drawFlame(const EffectLayer& layer)
         for (int i = 0; i < count; ++i) {
             const double side = count > 1 ? 2.0 * i / (count - 1) - 1 : 0;
             const Point beat = Point::polar(phase + layer.chance(i) * FULL_TURN, 1);
-            const double own = width * std::sqrt(tongueShare);
-            data += tongue({side * (width - own) / 2, 0}, own, height * (1 - SIDE_DROP * side * side) * (1 + FLICKER * beat.y),
-                           width * SWAY * (beat.x + side) + layer.track("lean", "0") * size);
+            const double own = width * tongueShare;
+            data += tongue({side * (width - own) / 2, 0}, own,
+                           height * (1 - SIDE_DROP * side * side) * (1 + FLICKER * beat.y),
+                           width * SWAY * (beat.x + side / 2) + layer.track("lean", "0") * size);
         }
         svg += filledPath(layer, data, outline ? outline->color : colors[coat]);
     }
@@ -186,7 +191,8 @@ std::string drawBolt(const EffectLayer& layer)
         const double where = layer.chance(-fork, layer.scope.inherited.frame) * (1 - FORK_LENGTH);
         const Point start = trunk[static_cast<std::size_t>(where * static_cast<double>(trunk.size()))];
         const Point turn = Point::polar(fork % 2 == 0 ? FORK_ANGLE : -FORK_ANGLE, 1);
-        svg += stroke(zigzag(layer, start, start + reach * turn.x + Point{-reach.y, reach.x} * turn.y, fork), width / 2);
+        svg +=
+            stroke(zigzag(layer, start, start + reach * turn.x + Point{-reach.y, reach.x} * turn.y, fork), width / 2);
     }
     return svg + stroke(trunk, width);
 }
@@ -196,8 +202,9 @@ struct Kind {
     std::string (*draw)(const EffectLayer&);
 };
 
-constexpr Kind KINDS[] = {{"glow", drawGlow},   {"ring", drawRing},   {"burst", drawBurst}, {"rays", drawRays},
-                          {"slash", drawSlash}, {"flame", drawFlame}, {"bolt", drawBolt},   {"particles", drawParticles}};
+constexpr Kind KINDS[] = {{"glow", drawGlow}, {"ring", drawRing},          {"burst", drawBurst},
+                          {"rays", drawRays}, {"slash", drawSlash},        {"flame", drawFlame},
+                          {"bolt", drawBolt}, {"particles", drawParticles}};
 
 } // namespace
 

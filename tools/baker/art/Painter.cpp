@@ -2,6 +2,7 @@
 
 #include "tools/baker/art/EffectLayers.h"
 #include "tools/baker/art/Poses.h"
+#include "tools/baker/art/Shading.h"
 
 #include <ranges>
 
@@ -10,14 +11,13 @@ namespace {
 
 constexpr std::string_view SHAPES[] = {"path", "rect", "circle", "ellipse", "polygon", "polyline", "line", "text"};
 constexpr std::string_view OTHER_SVG[] = {"g", "svg", "tspan", "stop"};
-constexpr std::string_view NOT_DRAWN[] = {"defs",   "symbol",  "style",          "pose",          "title", "desc",
+constexpr std::string_view NOT_DRAWN[] = {"defs",   "symbol",  "style",          "pose",           "title", "desc",
                                           "filter", "pattern", "linearGradient", "radialGradient", "mask",  "clipPath"};
 
 /// What an item or a symbol says about itself rather than about its drawing.
-constexpr std::string_view ITEM_ATTRIBUTES[] = {"id",   "for",   "let",  "size",   "pivot",  "box",   "scale", "trim",
-                                                "hit",  "file",  "group", "frames", "fps",    "loop",  "repeat", "hold",
-                                                "strike", "plan", "style", "states", "blend", "zoom",  "cell",  "chars",
-                                                "name"};
+constexpr std::string_view ITEM_ATTRIBUTES[] = {
+    "id",   "for",    "let",  "size",   "pivot", "box",   "scale",  "trim",  "hit",  "file", "group", "frames", "fps",
+    "loop", "repeat", "hold", "strike", "plan",  "style", "states", "blend", "zoom", "cell", "chars", "name"};
 
 /// What acts on a shape as a whole, and so moves to the group around its layers of paint.
 constexpr std::string_view GROUP_ATTRIBUTES[] = {"transform", "opacity", "filter", "mask", "clip-path", "style"};
@@ -49,7 +49,8 @@ void applyClasses(Element& node, const Scope& scope)
 {
     const Words names = splitWords(scope.fill(node.take("class").value_or("")));
     for (const std::string& name : names | std::views::reverse) {
-        for (const auto& [key, value] : scope.borrower().borrow({Library::Need::CLASS, node.place.file, name}).attributes) {
+        for (const auto& [key, value] :
+             scope.borrower().borrow({Library::Need::CLASS, node.place.file, name}).attributes) {
             if (!node.has(key))
                 node.set(key, value);
         }
@@ -77,15 +78,6 @@ bool enter(Element& node, Scope& scope)
     }
     scope.let(node.take("let").value_or(""));
     return toNumber(scope.fill(node.take("if").value_or("1"))) != 0;
-}
-
-/// Paints a shape in the colour of the outline, and that much larger.
-void thicken(Element& shape, const Scope::Inherited& inherited)
-{
-    const Scope::Outline& outline = *inherited.outline;
-    shape.set("fill", inherited.filled ? outline.color : "none");
-    shape.set("stroke", inherited.filled || inherited.stroked ? outline.color : "none");
-    shape.set("stroke-width", toText(2 * outline.width + (inherited.stroked ? inherited.strokeWidth : 0)));
 }
 
 std::string idOf(const std::string& href)
@@ -156,7 +148,8 @@ std::string Painter::drawNode(const Element& source, Element node, Scope& scope)
         return drawContent(source, std::move(node), scope);
     Scope beneath = scope.inner();
     const double around = scope.inherited.outline ? scope.inherited.outline->width : 0;
-    beneath.inherited.outline = {toNumber(outline[0]) + around, outline.size() > 1 ? outline[1] : scope.resolve("@ink")};
+    beneath.inherited.outline = {toNumber(outline[0]) + around,
+                                 outline.size() > 1 ? outline[1] : scope.resolve("@ink")};
     if (scope.inherited.outline) {
         beneath.inherited.outline->color = scope.inherited.outline->color;
         return drawContent(source, std::move(node), beneath);
@@ -262,10 +255,12 @@ std::string Painter::drawContent(const Element& source, Element node, const Scop
         return wrap(group, drawEffectLayer({source, node, scope, *this}));
     }
     if (contains(SHAPES, node.name)) {
-        if (scope.inherited.outline)
+        if (scope.inherited.outline) {
             thicken(node, scope.inherited);
-        else if (cel && scope.inherited.fill && node.name != "text")
-            return drawCelShaded(std::move(node), *cel, *scope.inherited.fill);
+        } else if (cel && scope.inherited.fill && node.name != "text") {
+            const Element group = takeGroupAttributes(node);
+            return wrap(group, drawCelShaded(std::move(node), *cel, *scope.inherited.fill, *this));
+        }
     } else if (!contains(OTHER_SVG, node.name) && !node.name.starts_with("fe")) {
         throw Fault(concat("unknown element <", node.name, '>'));
     }
@@ -287,7 +282,8 @@ std::string Painter::drawUse(const Element& use, Element node, const Scope& scop
             inner.bind(variable, *length);
     }
     if (node.has("x") || node.has("y"))
-        node.set("transform", concat(node.get("transform"), " translate(", node.number("x"), ' ', node.number("y"), ')'));
+        node.set("transform",
+                 concat(node.get("transform"), " translate(", node.number("x"), ' ', node.number("y"), ')'));
     for (const char* spent : {"href", "x", "y"})
         node.take(spent);
     node.name = "g";
@@ -316,36 +312,6 @@ std::string Painter::drawSlot(const Element& slot, const std::string& name, cons
             return *svg;
     }
     return drawChildren(slot, scope);
-}
-
-std::string Painter::drawCelShaded(Element shape, const std::string& depths, const Tones& tones)
-{
-    // The highlight stops this far short of the shade, or it would glint through the soft edge between them.
-    constexpr double HIGHLIGHT_INSET = 1.5;
-    const std::vector<double> numbers = toNumbers(depths);
-    if (numbers.empty() || numbers.size() > 2)
-        throw Fault("'cel' takes the depth of the shade, then that of the highlight if wanted");
-    const double shade = numbers[0];
-    const double highlight = numbers.size() > 1 ? numbers[1] : shade / 2;
-
-    const Element group = takeGroupAttributes(shape);
-    const auto layer = [&](const Color& color, double shift) {
-        Element copy = shape;
-        copy.set("fill", color.hex());
-        copy.set("stroke", "none");
-        copy.set("clip-rule", shape.get("fill-rule", "nonzero"));
-        copy.set("transform", concat("translate(", shift, ' ', shift, ')'));
-        return copy.toXml();
-    };
-    const auto clipped = [&](double shift, const std::string& content) {
-        return concat("<g clip-path=\"", define("clipPath", '>' + layer({}, shift)), "\">", content, "</g>");
-    };
-    std::string lit = layer(tones.base, -shade);
-    if (highlight > 0)
-        lit = layer(tones.light, shade > 0 ? -shade - HIGHLIGHT_INSET : 0) + clipped(highlight, lit);
-    const std::string paint = layer(shade > 0 ? tones.dark : tones.base, 0) + clipped(0, lit);
-    shape.set("fill", "none");
-    return wrap(group, shape.get("paint-order").starts_with("stroke") ? shape.toXml() + paint : paint + shape.toXml());
 }
 
 } // namespace baker

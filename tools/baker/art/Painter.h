@@ -24,7 +24,6 @@ private:
     std::string drawContent(const Element& source, Element node, const Scope& scope);
     std::string drawUse(const Element& use, Element node, const Scope& scope);
     std::string drawSlot(const Element& slot, const std::string& name, const Scope& scope);
-    std::string drawCelShaded(Element shape, const std::string& depths, const Tones& tones);
 
     void resolveAttributes(Element& node, Scope& scope);
     std::string drawDefinition(const std::string& id, const Element& user, const Scope& scope);

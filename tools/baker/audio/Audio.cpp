@@ -66,7 +66,8 @@ std::string makeTune(const std::string& abc, const std::string& file)
     const ScratchFolder scratch;
     writeFile(scratch.file("tune.pcm"), samples.toPcm16());
     // LAME notes its own padding in the first frame, which lets the player loop without a gap.
-    scratch.run({"lame", "--quiet", "-r", "-s", toText(SAMPLE_RATE / 1000.0), "-V", "4", "--noreplaygain", "tune.pcm", "tune.mp3"});
+    scratch.run({"lame", "--quiet", "-r", "-s", toText(SAMPLE_RATE / 1000.0), "-V", "4", "--noreplaygain", "tune.pcm",
+                 "tune.mp3"});
     return readFile(scratch.file("tune.mp3"));
 }
 
@@ -77,7 +78,8 @@ Samples runSox(const Words& effects, const Samples* input)
     const std::string format = concat(" -t f32 -c 1 -r ", SAMPLE_RATE, ' ');
     if (input)
         writeFile(scratch.file("in.raw"), input->toRaw());
-    Words command = splitWords(concat("sox -R -V1", input ? format + "in.raw" : concat(" -c 1 -r ", SAMPLE_RATE, " -n"), format, "out.raw"));
+    Words command = splitWords(
+        concat("sox -R -V1", input ? format + "in.raw" : concat(" -c 1 -r ", SAMPLE_RATE, " -n"), format, "out.raw"));
     command.insert(command.end(), effects.begin(), effects.end());
     // A synth with no length would never end.
     constexpr int LONGEST_SECONDS = 30;
@@ -88,8 +90,16 @@ Samples runSox(const Words& effects, const Samples* input)
 
 Samples playNotes(const std::string& instrument, const std::string& tempo, const Words& notes)
 {
-    const std::string abc = concat("X:1\nM:none\nL:1/8\nQ:1/4=", toNumber(tempo), "\nK:C\n%%MIDI ", instrument, '\n', join(notes, " "), '\n');
-    return playScore(abc).samples.toMono();
+    const std::string abc = concat("X:1\nM:none\nL:1/8\nQ:1/4=", toNumber(tempo), "\nK:C\n%%MIDI ", instrument, '\n',
+                                   join(notes, " "), '\n');
+    // A harp or a bell would ring for seconds after the shortest phrase.
+    constexpr double LONGEST_RING = 0.9;
+    constexpr double RING_PER_SECOND = 2.5;
+    const Performance played = playScore(abc);
+    Samples mono = played.samples.toMono();
+    mono.fadeOut(toSamples(played.seconds),
+                 toSamples(played.seconds + std::min(LONGEST_RING, played.seconds * RING_PER_SECOND)));
+    return mono;
 }
 
 Samples makeLayer(const Words& words)
@@ -141,7 +151,8 @@ void readRecipes(const std::string& file, Bakery& bakery, std::vector<Recipe>& r
     for (const std::string& line : splitLines(bakery.read(file))) {
         ++place.line;
         Words words = splitWords(line);
-        words.erase(std::ranges::find_if(words, [](const std::string& word) { return word.starts_with('#'); }), words.end());
+        words.erase(std::ranges::find_if(words, [](const std::string& word) { return word.starts_with('#'); }),
+                    words.end());
         if (words.empty())
             continue;
         bakery.report.attempt(place, [&] {
@@ -163,7 +174,8 @@ Words bakeAudio(Bakery& bakery)
     std::vector<Job> jobs;
     for (const std::string& file : bakery.find("music", ".abc")) {
         const std::string abc = bakery.read(file);
-        jobs.push_back({"sound/" + Path(file).stem().string() + ".mp3", {file, 1}, abc, [=] { return makeTune(abc, file); }});
+        jobs.push_back(
+            {"sound/" + Path(file).stem().string() + ".mp3", {file, 1}, abc, [=] { return makeTune(abc, file); }});
     }
     std::vector<Recipe> recipes;
     for (const std::string& file : bakery.find("sounds", ".sounds"))

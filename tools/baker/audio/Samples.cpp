@@ -108,6 +108,15 @@ void Samples::foldInto(std::size_t length)
     m_values.resize(length);
 }
 
+void Samples::fadeOut(std::size_t start, std::size_t end)
+{
+    m_values.resize(std::min(size(), end));
+    for (std::size_t i = start; i < size(); ++i) {
+        const float left = static_cast<float>(end - i) / static_cast<float>(end - start);
+        m_values[i] *= left * left;
+    }
+}
+
 void Samples::trimEnd()
 {
     constexpr double SILENCE_DECIBELS = -48;
@@ -115,8 +124,7 @@ void Samples::trimEnd()
     const double silence = peak() * fromDecibels(SILENCE_DECIBELS);
     while (!m_values.empty() && std::abs(m_values.back()) < silence)
         m_values.pop_back();
-    for (std::size_t i = 0; i < std::min(FADE, size()); ++i)
-        m_values[size() - 1 - i] *= static_cast<float>(i) / FADE;
+    fadeOut(size() - std::min(FADE, size()), size());
 }
 
 } // namespace baker

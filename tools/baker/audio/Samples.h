@@ -36,6 +36,9 @@ public:
     /// Cuts to a length, adding what lay beyond it to the start, as it would sound in a loop.
     void foldInto(std::size_t length);
 
+    /// Dies away between two samples, and ends at the second.
+    void fadeOut(std::size_t start, std::size_t end);
+
     /// Cuts off the end that cannot be heard, and fades the last moment so that it does not click.
     void trimEnd();
 

@@ -6,6 +6,7 @@
 #include <fnmatch.h>
 
 #include <cmath>
+#include <span>
 
 namespace baker {
 namespace {
@@ -34,6 +35,11 @@ struct Tile {
 
 using Strip = std::vector<Tile>;
 
+int getCaptionWidth(const Strip& strip)
+{
+    return CAPTION_ADVANCE * static_cast<int>(strip.front().caption.size());
+}
+
 void setColor(cairo_t* context, const Color& color)
 {
     cairo_set_source_rgb(context, color.red / 255, color.green / 255, color.blue / 255);
@@ -41,7 +47,9 @@ void setColor(cairo_t* context, const Color& color)
 
 bool matches(const std::string& pattern, const Element& record)
 {
-    const auto fits = [](const std::string& glob, const std::string& text) { return fnmatch(glob.c_str(), text.c_str(), 0) == 0; };
+    const auto fits = [](const std::string& glob, const std::string& text) {
+        return fnmatch(glob.c_str(), text.c_str(), 0) == 0;
+    };
     if (record.has("_inner"))
         return pattern == record.get("id");
     if (pattern.ends_with(".svg"))
@@ -67,9 +75,27 @@ public:
         }
     }
 
-    std::string draw()
+    /// The PNG files of the pages.
+    Words draw()
     {
-        const Box all = layOut();
+        Words pages;
+        for (std::span<Strip> rest = m_strips; !rest.empty();) {
+            const std::size_t count = layOut(rest);
+            pages.push_back(drawPage(rest.first(count)));
+            rest = rest.subspan(count);
+        }
+        return pages;
+    }
+
+private:
+    std::string drawPage(std::span<const Strip> strips) const
+    {
+        Box all;
+        for (const Strip& strip : strips) {
+            all = all.united({strip.front().place.x, 0, getCaptionWidth(strip), 1});
+            for (const Tile& tile : strip)
+                all = all.united(tile.place);
+        }
         Image image(all.right() + GAP, all.bottom() + GAP);
         const Surface surface = image.surface();
         const std::unique_ptr<cairo_t, void (*)(cairo_t*)> context(cairo_create(surface.get()), cairo_destroy);
@@ -78,7 +104,7 @@ public:
         cairo_paint(context.get());
         cairo_select_font_face(context.get(), "NanumGothic", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
         cairo_set_font_size(context.get(), CAPTION_SIZE);
-        for (const Strip& strip : m_strips) {
+        for (const Strip& strip : strips) {
             for (const Tile& tile : strip) {
                 setColor(context.get(), backdrop.green > BOX_COLOR.green / 2 ? Color() : BOX_COLOR);
                 cairo_move_to(context.get(), tile.place.x, tile.place.y - (CAPTION_HEIGHT - CAPTION_SIZE));
@@ -91,7 +117,6 @@ public:
         return image.toPng();
     }
 
-private:
     void addStrip(const Element& record, const std::string& caption)
     {
         const int frames = m_viewer.countFrames(record);
@@ -115,32 +140,35 @@ private:
 
     int zoomed(int length) const { return std::max(1, static_cast<int>(std::ceil(length * m_options.zoom))); }
 
-    /// Flows the strips like words on a page, and returns the box around them.
-    Box layOut()
+    /// Flows the strips like words on a page, and returns how many fit.
+    std::size_t layOut(std::span<Strip> strips) const
     {
-        Box all{0, 0, 1, 1};
         int x = GAP;
         int y = GAP + CAPTION_HEIGHT;
+        int bottom = 0;
         const auto makeRoom = [&](int width) {
             if (x > GAP && x + width > m_options.width) {
                 x = GAP;
-                y = all.bottom() + GAP + CAPTION_HEIGHT;
+                y = bottom + GAP + CAPTION_HEIGHT;
             }
         };
-        for (Strip& strip : m_strips) {
-            const int captionWidth = CAPTION_ADVANCE * static_cast<int>(strip.front().caption.size());
-            makeRoom(std::max(captionWidth, static_cast<int>(strip.size()) * (strip.front().place.width + FRAME_GAP)));
-            const int captionEnd = x + captionWidth;
+        std::size_t count = 0;
+        for (Strip& strip : strips) {
+            makeRoom(std::max(getCaptionWidth(strip),
+                              static_cast<int>(strip.size()) * (strip.front().place.width + FRAME_GAP)));
+            if (count > 0 && y + strip.front().place.height > m_options.height)
+                break;
+            const int captionEnd = x + getCaptionWidth(strip);
             for (Tile& tile : strip) {
                 makeRoom(tile.place.width);
                 tile.place = tile.place.moved(x, y);
-                all = all.united(tile.place);
+                bottom = std::max(bottom, tile.place.bottom());
                 x = tile.place.right() + FRAME_GAP;
             }
             x = std::max(x, captionEnd) + GAP;
-            all.width = std::max(all.width, captionEnd);
+            ++count;
         }
-        return all;
+        return count;
     }
 
     void drawTile(cairo_t* context, const Tile& tile) const
@@ -195,7 +223,14 @@ void drawContactSheet(const SheetOptions& options, const Catalog& catalog, const
         for (const Element* record : found)
             sheet.add(*record, record->get("id"));
     }
-    writeFile(std::filesystem::absolute(options.output), sheet.draw());
+    const Path first = std::filesystem::absolute(options.output);
+    int number = 0;
+    for (const std::string& png : sheet.draw()) {
+        const Path page =
+            ++number == 1 ? first : first.parent_path() / concat(first.stem().string(), '-', number, ".png");
+        writeFile(page, png);
+        std::printf("Drew %s\n", page.c_str());
+    }
 }
 
 } // namespace baker

@@ -9,7 +9,8 @@ struct SheetOptions {
     std::string output = "sheet.png";
     std::string backdrop = "#8fa89a";
     double zoom = 1;
-    int width = 1600; ///< Pixels.
+    int width = 1600;  ///< Pixels.
+    int height = 1500; ///< Pixels; what does not fit goes to <output>-2.png and on.
     bool guides = false;
     bool still = false;
 };

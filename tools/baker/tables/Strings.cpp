@@ -29,18 +29,20 @@ Words splitQuoted(const std::string& line)
     return cells;
 }
 
-/// The conversion letters of the text's printf placeholders, in order.
-std::string listPlaceholders(const std::string& text)
+/// The kinds of the text's printf placeholders. The game fills each kind on its own, so their order is free.
+std::multiset<std::string_view> listPlaceholders(const std::string& text)
 {
-    std::string letters;
+    std::multiset<std::string_view> kinds;
     for (std::size_t at = text.find('%'); at != std::string::npos; at = text.find('%', at + 1)) {
         at = text.find_first_not_of("+-.0123456789l", at + 1);
         if (at == std::string::npos)
             break;
-        if (std::string_view("diufgsxc").find(text[at]) != std::string_view::npos)
-            letters += text[at];
+        for (const std::string_view letters : {"diux", "fg", "s"}) {
+            if (letters.find(text[at]) != std::string_view::npos)
+                kinds.insert(letters);
+        }
     }
-    return letters;
+    return kinds;
 }
 
 /// The game reads '&' as a comma. It drops a quote, keeps the next character, and must end the cell outside quotes.
