@@ -6,6 +6,8 @@
 #include "runtime/Director.h"
 #include "runtime/core/Files.h"
 
+#include <unistd.h>
+
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -30,6 +32,11 @@ bool qnFile::deleteFile(std::string_view name)
     return std::remove(getRealPath(name).c_str()) == 0;
 }
 
+bool qnFile::renameFile(std::string_view name, std::string_view newName)
+{
+    return std::rename(getRealPath(name).c_str(), getRealPath(newName).c_str()) == 0;
+}
+
 bool qnFile::open(std::string_view name, const char* mode)
 {
     close();
@@ -44,6 +51,11 @@ bool qnFile::close()
     m_file = nullptr;
     m_writeFailed = false;
     return complete;
+}
+
+bool qnFile::flushToDisk()
+{
+    return m_file && std::fflush(m_file) == 0 && fsync(fileno(m_file)) == 0;
 }
 
 bool qnFile::write(const void* data, std::size_t length)

@@ -16,6 +16,8 @@ public:
 
     static bool isExistFile(std::string_view name);
     static bool deleteFile(std::string_view name);
+    /// In one step, which replaces a file that has the new name.
+    static bool renameFile(std::string_view name, std::string_view newName);
 
     /// Creates the file, or empties it.
     bool wOpenF(std::string_view name, const char* mode = "wb") { return open(name, mode); }
@@ -23,6 +25,8 @@ public:
 
     /// False when anything written since the file was opened failed to reach it.
     bool close();
+    /// Waits until all that was written would survive a loss of power.
+    bool flushToDisk();
 
     /// True when the whole block was written.
     bool write(const void* data, std::size_t length);

@@ -1,31 +1,20 @@
 #pragma once
 
-#include <limits>
+#include "engine/util/qnNumbers.h"
 
-// Arithmetic for numbers that come from a save, a table or the server, and may therefore be anything.
+// Arithmetic that stops at the ends of int's range, for numbers that come from a save, a table or the server.
 
-/// Truncates toward zero and stops at the ends of int's range. Not a number gives 0.
-constexpr int saturatedInt(double value)
+inline int saturatedAdd(int a, int b)
 {
-    using Limits = std::numeric_limits<int>;
-    if (value >= Limits::max())
-        return Limits::max();
-    if (value > Limits::min())
-        return static_cast<int>(value);
-    return value < 0 ? Limits::min() : 0;
+    return truncateToInt(static_cast<double>(a) + b);
 }
 
-constexpr int saturatedAdd(int a, int b)
+inline int saturatedSubtract(int a, int b)
 {
-    return saturatedInt(static_cast<double>(a) + b);
+    return truncateToInt(static_cast<double>(a) - b);
 }
 
-constexpr int saturatedSubtract(int a, int b)
+inline int saturatedMultiply(int a, int b)
 {
-    return saturatedInt(static_cast<double>(a) - b);
-}
-
-constexpr int saturatedMultiply(int a, int b)
-{
-    return saturatedInt(static_cast<double>(a) * b);
+    return truncateToInt(static_cast<double>(a) * b);
 }

@@ -25,7 +25,7 @@ struct qnStageData;
 
 /// The hub of the game. It owns the tables, the save and the other singletons, starts stages, keeps the timers and
 /// their notifications, routes the back key and talks to the server. Each of these has a source file of its own.
-class qnGame : public qnSingleton<qnGame>, public qnGameCenterListener {
+class qnGame : public qnSingleton<qnGame>, public qnGameCenterListener, public rt::Watchable {
 public:
     /// The screen flow must outlive the hub.
     explicit qnGame(qnScreenFlow& screenFlow);
@@ -155,7 +155,7 @@ private:
     qnFortuneCookieData m_fortuneCookie;
     bool m_hasFortuneCookie = false;
     std::vector<qnBackbuttonAction*> m_backReceivers; ///< The newest first.
-    std::shared_ptr<Singletons> m_singletons;         ///< Requests watch it, so that no answer reaches a dead hub.
+    std::unique_ptr<Singletons> m_singletons;
 };
 
 /// Submits the achievements that count kills and prisoners.

@@ -31,8 +31,18 @@ namespace Stat {
 enum : int { Health, Mana, Damage, Critical, Piercing, Count };
 }
 
+/// The words of the parts table, by Stat.
+inline constexpr std::array<const char*, Stat::Count> STAT_WORDS{"hp", "mana", "damage", "critical", "piercing"};
+
 /// The values of a part, or the sum over equipped parts, by Stat; the last three are unused.
 using qnUpgradePartsStat = std::array<float, 8>;
+
+constexpr qnUpgradePartsStat addStats(qnUpgradePartsStat sum, const qnUpgradePartsStat& more)
+{
+    for (std::size_t stat = 0; stat < sum.size(); ++stat)
+        sum[stat] += more[stat];
+    return sum;
+}
 
 constexpr bool isUpgradePartsTypeHero(int type)
 {

@@ -139,6 +139,7 @@ private:
     };
 
     void loadLatestSeeAdTime();
+    bool clearUnusableSave();
     EquippedStats sumEquippedStats(const std::array<int, qnGameProgressData::EQUIP_SLOTS>& slots, int count) const;
 
     qnDateData m_lastAdSeenDate;
@@ -147,4 +148,5 @@ private:
     qnGameProgressDataEx m_timerDates;
     EquippedStats m_towerStats;
     EquippedStats m_heroStats;
+    bool m_unusableSaveInPlace = false; ///< It could not be moved aside yet, and must not be written over.
 };

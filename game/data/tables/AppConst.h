@@ -39,6 +39,8 @@ extern int CURRENT_REGION_SIZE;
 // The server's answers replace these two.
 extern int SHOW_ADMOB_RATIO; ///< Percent.
 extern int FREE_DRAW_PARTS_AD_MINIUTES;
+/// FREE_DRAW_PARTS_AD_MINIUTES in seconds, however large the server made it.
+int getFreeDrawAdSeconds();
 
 inline constexpr int BOSS_INVADE_TIME = 86400; ///< Seconds between invasions.
 inline constexpr int RACING_SECONDS = 1200;

@@ -16,6 +16,8 @@ public:
     const std::string& text() const { return m_text; }
     int integer() const;
     float real() const;
+    int integerOr(int whenEmpty) const { return m_text.empty() ? whenEmpty : integer(); }
+    float realOr(float whenEmpty) const { return m_text.empty() ? whenEmpty : real(); }
     /// A real number that is written in percent.
     float percent() const;
     bool flag() const { return m_text == "1"; }

@@ -1,0 +1,29 @@
+#include "game/data/upgrade/qnUpgradeData.h"
+
+#include "game/data/Saturate.h"
+#include "game/data/tables/qnTableRow.h"
+
+qnGameResourceData qnUpgradeData::getUpgradeAsset(int level) const
+{
+    constexpr float PERCENT = 0.01f;
+    constexpr float FIRST_UPGRADE_LEVEL = 2;
+
+    qnGameResourceData price = upgradePrice;
+    for (int slot = 0; slot < qnGameResourceData::SLOT_COUNT; ++slot) {
+        const int base = upgradePrice.getValue(slot);
+        if (base < 1)
+            continue;
+        const auto product = static_cast<float>(std::int64_t{base} * upgradePricePerLevel.getValue(slot));
+        price.addValue(slot, saturatedInt(product * PERCENT * (static_cast<float>(level) - FIRST_UPGRADE_LEVEL)));
+    }
+    return price;
+}
+
+void qnUpgradeData::readPriceColumns(const qnTableRow& row)
+{
+    max_upgrade_level = row["max_upgrade_level"].integer();
+    buyPrice = qnGameResourceData(row["buy_gold"].integer(), row["buy_prisoner"].integer());
+    upgradePrice = qnGameResourceData(row["upgrade_gold"].integer(), row["upgrade_prisoner"].integer());
+    upgradePricePerLevel =
+        qnGameResourceData(row["upgrade_gold_per_level"].integer(), row["upgrade_prisoner_per_level"].integer());
+}
