@@ -72,7 +72,7 @@ qnGameResourceData qnGameResourceData::operator-(const qnGameResourceData& other
 qnGameResourceData& qnGameResourceData::operator*=(float factor)
 {
     for (int slot = 0; slot < SLOT_COUNT; ++slot)
-        setValue(slot, saturatedInt(static_cast<float>(getValue(slot)) * factor));
+        setValue(slot, truncateToInt(static_cast<float>(getValue(slot)) * factor));
     return *this;
 }
 

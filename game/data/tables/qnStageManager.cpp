@@ -1,7 +1,7 @@
 #include "game/data/tables/qnStageManager.h"
 
+#include "engine/util/qnNumbers.h"
 #include "engine/util/qnStringHelper.h"
-#include "game/data/Saturate.h"
 #include "game/data/tables/Words.h"
 #include "game/data/tables/qnGameObjectManager.h"
 #include "game/data/tables/qnTableFile.h"
@@ -37,7 +37,7 @@ qnStageData readSingleValues(const qnTableRow& row)
     stage.spawn_reduce_duration = row["spawn_reduce_duration"].real();
     stage.spawn_reduce_time = row["spawn_reduce_time"].real();
     stage.min_spawn_gap = row["min_spawn_gap"].real();
-    stage.zone_size = saturatedInt(row["zone_size"].real());
+    stage.zone_size = truncateToInt(row["zone_size"].real());
     stage.zone_width = row["zone_width"].real();
     stage.field_width = row["field_width"].real();
     stage.tower_speed = row["tower_speed"].real();
@@ -103,7 +103,7 @@ std::vector<qnWaveSpawnData> readWaves(const Values& values)
     std::vector<qnWaveSpawnData> waves;
     for (std::size_t i = 0; i + VALUES_PER_WAVE <= values.size(); i += VALUES_PER_WAVE) {
         waves.push_back({.npcId = values[i],
-                         .zone = saturatedInt(qnStringHelper::parseFloat(values[i + 1])),
+                         .zone = truncateToInt(qnStringHelper::parseFloat(values[i + 1])),
                          .time = qnStringHelper::parseFloat(values[i + 2]),
                          .count = qnStringHelper::parseInt(values[i + 3])});
     }

@@ -15,7 +15,7 @@ namespace {
 /// Stands for a comma that belongs to a text.
 constexpr char HIDDEN_COMMA = '&';
 
-constexpr int columnOf(int language)
+int columnOf(int language)
 {
     return saturatedAdd(language, 1);
 }

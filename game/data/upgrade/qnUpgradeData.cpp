@@ -1,6 +1,6 @@
 #include "game/data/upgrade/qnUpgradeData.h"
 
-#include "game/data/Saturate.h"
+#include "engine/util/qnNumbers.h"
 #include "game/data/tables/qnTableRow.h"
 
 qnGameResourceData qnUpgradeData::getUpgradeAsset(int level) const
@@ -14,7 +14,7 @@ qnGameResourceData qnUpgradeData::getUpgradeAsset(int level) const
         if (base < 1)
             continue;
         const auto product = static_cast<float>(std::int64_t{base} * upgradePricePerLevel.getValue(slot));
-        price.addValue(slot, saturatedInt(product * PERCENT * (static_cast<float>(level) - FIRST_UPGRADE_LEVEL)));
+        price.addValue(slot, truncateToInt(product * PERCENT * (static_cast<float>(level) - FIRST_UPGRADE_LEVEL)));
     }
     return price;
 }
