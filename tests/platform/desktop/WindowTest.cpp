@@ -1,3 +1,4 @@
+#include "engine/ui/qnWindowMap.h"
 #include "platform/desktop/TempFolder.h"
 #include "platform/desktop/window/InputTranslator.h"
 #include "platform/desktop/window/MainLoop.h"
@@ -100,6 +101,27 @@ TEST_F(WindowInput, EveryWheelNotchIsAPinchThatPressesNothing)
     EXPECT_EQ(presses, 0);
     send({mouseButton(SDL_MOUSEBUTTONDOWN, 500, 200), mouseButton(SDL_MOUSEBUTTONUP, 500, 200)});
     EXPECT_EQ(presses, 1);
+}
+
+TEST_F(WindowInput, AWheelNotchVisiblyZoomsAMapAboutThePointer)
+{
+    auto* content = rt::make<rt::Node>();
+    content->setContentSize({4000, 4000});
+    const rt::Ref<qnWindowMap> map = rt::make<qnWindowMap>();
+    map->initMap(content, 0);
+    map->setReceiveEvent();
+    map->centerMap({2000, 2000});
+    director.replaceScene(rt::make<rt::Scene>());
+    send({mouseMove(300, 100)});
+    director.runningScene()->addChild(map);
+    const float scale = map->getScale();
+    const rt::Vec2 underPointer = map->getMapPosByScreenPos({100, 150});
+
+    send({wheel(-1)});
+    EXPECT_NEAR(map->getScale() / scale, 0.85f, 0.02f);
+    send({wheel(-2), wheel(1)});
+    EXPECT_NEAR(map->getScale() / scale, 0.71f, 0.02f);
+    EXPECT_LT(glm::distance(map->getScreenPosByMapPos(underPointer), {100, 150}), 1);
 }
 
 /// Has the window's own queue deliver some events after the first frame.
