@@ -147,7 +147,7 @@ void qnWindowMap::drag(CVector2<float> movement)
 void qnWindowMap::beginPinch()
 {
     const CVector2<float> center = (m_fingers.begin()->second + m_fingers.rbegin()->second) * 0.5f;
-    m_pinch = Pinch{center, center - getMapPosByScreenPos(getWindowCenter()), getFingerDistance(), 1};
+    m_pinch = Pinch{center, getScreenPosByMapPos(center) - getWindowCenter(), getFingerDistance(), 1};
 }
 
 void qnWindowMap::continuePinch()

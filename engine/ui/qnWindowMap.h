@@ -58,10 +58,10 @@ protected:
     bool m_limitPosition = true; ///< Keeps the map's edges from entering the window.
 
 private:
-    /// In map coordinates.
+    /// In map coordinates, but for the offset.
     struct Pinch {
         CVector2<float> center;
-        CVector2<float> offset; ///< From the window centre to `center`.
+        CVector2<float> offset; ///< From the window centre to `center`, in window points, so that it stays put.
         float distanceSum;
         int samples;
     };
