@@ -25,7 +25,6 @@ private:
 
     rt::Vec2 m_centre{};
     float m_duration = 0;
-    bool m_fading = false;
     rt::Ref<qnSprite> m_flyingBlot;
     rt::Ref<rt::Sprite> m_fillSprite;
     rt::Image m_fill;

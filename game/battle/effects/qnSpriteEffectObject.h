@@ -22,6 +22,8 @@ public:
     bool isCollidedWithRect(const qnRect<float>&) const override { return false; }
 
 private:
+    bool isOver() const;
+
     float m_lifetime = UNTIL_REMOVED;
     float m_fadeTime = 0;
     float m_elapsed = 0;

@@ -15,14 +15,12 @@ public:
     void update(float dt) override;
 
 private:
-    void updateSearching(const qnDefaultObject& tower, float dt);
-    void updateCasting(const qnDefaultObject& tower);
+    void searchTarget(rt::Vec2 heroPos);
+    void updateCasting(rt::Vec2 heroPos);
     void endCasting();
 
     std::unique_ptr<qnWeapon> m_weapon;
     rt::Ref<qnSprite> m_heroSprite; ///< The part that has the states "wait" and "attack".
-    rt::Vec2 m_heroOffset{};        ///< From the castle.
-    rt::Vec2 m_fireOffset{};        ///< From the hero.
     qnIntervalTimer m_searchTimer;
     bool m_attacking = false;
     std::size_t m_frameIndex = 0; ///< The next of the weapon's attack frames.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/map/qnWindowMap.h"
+#include "engine/ui/qnWindowMap.h"
 
 #include <memory>
 #include <string>
@@ -29,6 +29,7 @@ public:
     rt::Vec2 getScreenSize() const;
     /// Well beyond the left, right or top edge of the window.
     bool isOutOfScreen(const qnObject* object) const;
+    bool isBeyondRightEdge(const qnObject* object) const;
 
     /// Writes the castle's health into the progress record, for the next battle.
     void reserveCurrentGameProgress() const;
@@ -40,6 +41,7 @@ private:
     void createMap(const qnMapData& map, int zoneSize);
     rt::Node* addStillLayer(rt::Vec2 size, int zOrder);
     void initTower(const qnStageData& stage);
+    qnRect<float> getScreenRect(const qnObject* object) const;
 
     std::unique_ptr<qnAppObjectManager> m_objects;
     rt::WeakRef<qnDefaultObject> m_tower;

@@ -86,7 +86,8 @@ public:
 
 private:
     bool readSize(const TiXmlElement* map);
-    void loadTileSet(const TiXmlElement* element, int depth);
+    void loadTileSet(const TiXmlElement* element, int nesting);
+    void loadExternalTileSet(const std::string& source, int nesting);
     void loadLayer(const TiXmlElement* element, int index);
     void readCells(const TiXmlElement* data, qnMapLayer& layer);
     void loadObjectLayer(const TiXmlElement* element, int index);

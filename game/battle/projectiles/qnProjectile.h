@@ -16,7 +16,7 @@ public:
                               rt::Vec2 aim, const qnProjectileData& data, float gravity = 0,
                               bool rotateWithFlight = true);
 
-    void update(float dt) override;
+    void update(float dt) final;
     void setMessage(const qnMessage& message) override;
 
     /// With `rightOnly` the shot may fly beyond the other edges, so that it can come in from there.
@@ -28,6 +28,9 @@ public:
     const qnProjectileData& getProjectileData() const { return m_data; }
 
 protected:
+    /// One frame of a shot that is still in the air.
+    virtual void fly(float dt);
+
     void setUp(rt::Node* parent, const qnDefaultObject* owner, qnFactionForSearch filter, rt::Vec2 start,
                const qnProjectileData& data);
     void launch(const qnDefaultObject* owner, rt::Vec2 aim, float gravity, bool rotateWithFlight);
@@ -38,6 +41,7 @@ protected:
     bool updateFirstAngle(float dt);
     void move(float dt);
 
+    qnDamageData getDamageAt(rt::Vec2 point) const;
     /// Sets off the beam if the shot carries one, and says so.
     bool strikeAsLaser(rt::Vec2 point);
     /// Hurts the target, if any, and the area around the point. Gives the front-most unit that was struck.

@@ -12,7 +12,8 @@ public:
                                     rt::Vec2 start, const qnDefaultObject* target, const qnProjectileData& data,
                                     bool searchAgain);
 
-    void update(float dt) override;
+protected:
+    void fly(float dt) override;
 
 private:
     qnDefaultObject* keepOrFindTarget();

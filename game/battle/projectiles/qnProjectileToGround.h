@@ -9,8 +9,6 @@ public:
                                       rt::Vec2 start, rt::Vec2 aim, const qnProjectileData& data, float gravity = 0,
                                       bool rotateWithFlight = true);
 
-    void update(float dt) override;
-
-private:
-    void land();
+protected:
+    void fly(float dt) override;
 };

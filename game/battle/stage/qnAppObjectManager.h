@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/qnTypes.h"
 #include "engine/object/qnObjectManager.h"
 #include "game/battle/qnBattleTypes.h"
 #include "runtime/core/Geometry.h"

@@ -46,7 +46,8 @@ public:
 private:
     void takeStrengthFromProgress();
     void changeZone();
-    bool isInLastZone() const { return m_zone >= m_stage.zone_size - 1; }
+    bool isWarping() const;
+    bool isInLastZone() const { return m_zone >= 0 && m_zone + 1 >= m_stage.zone_size; }
     bool isWarpAhead() const { return m_stage.field_type == FieldType::Land && !isInLastZone(); }
     void updateStageProgress(float dt);
     void upateAutoWarp(float dt);
@@ -67,7 +68,7 @@ private:
     bool m_timeUp = false;
     bool m_ended = false;
     bool m_cleared = false;
-    int m_zone = -1;
+    int m_zone = -1; ///< As of the last frame outside a warp; -1 before the first.
 
     // In seconds.
     float m_playTime = 0;

@@ -54,10 +54,10 @@ public:
     static constexpr qnFactionForSearch getTargetFaction() { return {Faction::Player, true}; }
 
 protected:
+    static constexpr int AMMO_MOVE_HOMING = 1;
+
     /// The caller has checked that the costs can be paid.
     void doFire(qnDefaultObject* target, rt::Vec2 pos, bool pay);
-    /// What `useWeapon` of a magic does.
-    void fireIfReady(rt::Vec2 pos);
     virtual void doSendDamage(qnDefaultObject* target, rt::Vec2 pos);
     virtual qnDamageData makeDamageData(rt::Vec2 pos) const;
     virtual void showUseEffect(rt::Vec2 pos) const;
@@ -79,8 +79,8 @@ protected:
 private:
     bool isOwnerReady() const;
     rt::Vec2 getTouchPos(const rt::Touch& touch) const;
-    void eatItem(rt::Vec2 pos) const;
-    void touchMarkedEnemy(rt::Vec2 pos) const;
+    static void eatItem(rt::Vec2 pos);
+    static void touchMarkedEnemy(rt::Vec2 pos);
     void updateAutoAttack();
     void clickAction();
 

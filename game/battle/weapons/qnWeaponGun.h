@@ -39,7 +39,8 @@ private:
 
     void refuseShot(rt::Vec2 aim) const;
     void rollSpecialArrow();
-    void updateProjectileDataByAttribute(int arrowType);
+    void useFlame() const;
+    void loadArrows(int arrowType);
     void fireVolley(qnProjectileData shot, rt::Vec2 aim, std::span<const float> angles, float sideRatio);
     void spendSpecialShot();
     void spendAmmo();

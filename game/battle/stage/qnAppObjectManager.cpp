@@ -1,0 +1,219 @@
+#include "game/battle/stage/qnAppObjectManager.h"
+
+#include "game/battle/effects/qnSpriteEffectObject.h"
+#include "game/battle/stage/qnBattle.h"
+#include "game/battle/unit/qnDefaultObject.h"
+#include "game/battle/unit/qnDropItem.h"
+
+#include <algorithm>
+#include <ranges>
+
+namespace {
+
+constexpr int NO_LIMIT = 0;
+
+float getSquaredDistance(const qnObject* object, rt::Vec2 point)
+{
+    const rt::Vec2 offset = object->getPos() - point;
+    return glm::dot(offset, offset);
+}
+
+auto distanceCompare(rt::Vec2 point)
+{
+    return [point](const qnObject* a, const qnObject* b) {
+        return getSquaredDistance(a, point) < getSquaredDistance(b, point);
+    };
+}
+
+auto isInCircle(rt::Vec2 centre, float radius)
+{
+    return
+        [=](const qnDefaultObject* unit) { return radius >= 0 && getSquaredDistance(unit, centre) <= radius * radius; };
+}
+
+auto isInRect(const qnRect<float>& rect)
+{
+    return [rect](const qnObject* object) { return object->isCollidedWithRect(rect); };
+}
+
+bool isOnSides(rt::Vec2 pos, rt::Vec2 centre, int sides)
+{
+    return !((sides & SearchSide::Left) && pos.x > centre.x) && !((sides & SearchSide::Right) && pos.x < centre.x) &&
+           !((sides & SearchSide::Above) && pos.y < centre.y) && !((sides & SearchSide::Below) && pos.y > centre.y);
+}
+
+/// Keeps the candidates on the wanted sides, nearest first. Equally near ones keep their order.
+qnUnitList findBaseObjectList(qnUnitList candidates, rt::Vec2 point, const qnUnitSearch& search)
+{
+    std::erase_if(candidates,
+                  [&](const qnDefaultObject* unit) { return !isOnSides(unit->getPos(), point, search.sides); });
+    if (search.max == 1 && !candidates.empty())
+        candidates.front() = *std::ranges::min_element(candidates, distanceCompare(point));
+    else
+        std::ranges::stable_sort(candidates, distanceCompare(point));
+    if (search.max > 0 && std::ssize(candidates) > search.max)
+        candidates.resize(search.max);
+    return candidates;
+}
+
+qnObject* findNearest(const std::vector<qnObject*>& objects, rt::Vec2 point, float reach)
+{
+    const auto isInReach = isInRect(getSquareAround(point, reach));
+    const auto isNearer = distanceCompare(point);
+    qnObject* nearest = nullptr;
+    for (qnObject* object : objects | std::views::reverse) {
+        if (!object->isFlaggedForRemoval() && isInReach(object) && (!nearest || isNearer(object, nearest)))
+            nearest = object;
+    }
+    return nearest;
+}
+
+} // namespace
+
+void qnAppObjectManager::addObject(qnObject* object)
+{
+    const int type = object->getObjectType();
+    if (type & BattleObjectType::Unit)
+        m_units.push_back(static_cast<qnDefaultObject*>(object));
+    if (type & BattleObjectType::DropItem)
+        m_items.push_back(object);
+    if (type & BattleObjectType::Touchable)
+        m_touchables.push_back(object);
+    qnObjectManager::addObject(object);
+}
+
+void qnAppObjectManager::removeObject(qnObject* object)
+{
+    if (object->getObjectType() & BattleObjectType::Unit) {
+        for (qnUnitList* list : {&m_factions.front(), &m_factions.back(), &m_units, &m_bunkerUnits})
+            std::erase(*list, object);
+    }
+    std::erase(m_items, object);
+    std::erase(m_touchables, object);
+    qnObjectManager::removeObject(object);
+}
+
+void qnAppObjectManager::setObjectFaction(qnDefaultObject* unit)
+{
+    if (unit->getFaction() == Faction::Any)
+        return;
+    for (qnUnitList& list : m_factions)
+        std::erase(list, unit);
+    qnUnitList& list = getFactionList(unit->getFaction());
+    list.push_back(unit);
+    std::ranges::stable_sort(list, {}, [](const qnDefaultObject* member) { return member->getPos().y; });
+}
+
+int qnAppObjectManager::getFactionObjectSize(Faction faction, bool aliveOnly) const
+{
+    return static_cast<int>(std::ranges::count_if(
+        getFactionList(faction), [aliveOnly](const qnDefaultObject* unit) { return !aliveOnly || !unit->isDead(); }));
+}
+
+qnDefaultObject* qnAppObjectManager::getUnit(std::int64_t id) const
+{
+    qnObject* object = getObject(id);
+    const bool isUnit = object && (object->getObjectType() & BattleObjectType::Unit);
+    return isUnit ? static_cast<qnDefaultObject*>(object) : nullptr;
+}
+
+qnDefaultObject* qnAppObjectManager::getAliveObject(std::int64_t id, bool receiveDamageOnly) const
+{
+    qnDefaultObject* unit = getUnit(id);
+    if (!unit || unit->isDead() || unit->isFlaggedForRemoval() || (receiveDamageOnly && !unit->isReceiveDamage()))
+        return nullptr;
+    return unit;
+}
+
+qnDropItem* qnAppObjectManager::findItem(rt::Vec2 point, float reach) const
+{
+    return static_cast<qnDropItem*>(findNearest(m_items, point, reach));
+}
+
+qnObject* qnAppObjectManager::findTouchableObject(rt::Vec2 point, float reach) const
+{
+    return findNearest(m_touchables, point, reach);
+}
+
+template <typename Test>
+qnUnitList qnAppObjectManager::collect(const qnUnitSearch& search, int max, const Test& isHit) const
+{
+    qnUnitList hits;
+    const auto walk = [&](const qnUnitList& list) {
+        for (qnDefaultObject* unit : list | std::views::reverse) {
+            if (!isHit(unit) || unit->isFlaggedForRemoval() || !search.filter.isSearchFaction(unit->getFaction()) ||
+                (search.receiveDamageOnly && !unit->isReceiveDamage()) ||
+                (search.visibleOnly && !unit->isVisibleToEnemy()))
+                continue;
+            hits.push_back(unit);
+            if (std::ssize(hits) == max)
+                return;
+        }
+    };
+    // A filter that names a faction admits exactly one side, and that side has a list of its own.
+    if (search.list)
+        walk(*search.list);
+    else if (search.filter.faction == Faction::Any)
+        walk(m_units);
+    else
+        walk(getFactionList(search.filter.getSearchFactionList().front()));
+    return hits;
+}
+
+qnUnitList qnAppObjectManager::findObjects(rt::Vec2 point, float radius, const qnUnitSearch& search) const
+{
+    return collect(search, search.max, isInCircle(point, radius));
+}
+
+qnUnitList qnAppObjectManager::findBasisObjects(const qnRect<float>& rect, const qnUnitSearch& search) const
+{
+    return collect(search, search.max, isInRect(rect));
+}
+
+qnUnitList qnAppObjectManager::findCloseBaseObjectList(rt::Vec2 point, float radius, const qnUnitSearch& search) const
+{
+    return findBaseObjectList(collect(search, NO_LIMIT, isInCircle(point, radius)), point, search);
+}
+
+qnUnitList qnAppObjectManager::findCloseBaseObjectListInSquare(rt::Vec2 point, float reach,
+                                                               const qnUnitSearch& search) const
+{
+    return findBaseObjectList(collect(search, NO_LIMIT, isInRect(getSquareAround(point, reach))), point, search);
+}
+
+void qnAppObjectManager::sendMessage(const qnMessage& message, Faction faction)
+{
+    // By index, since a receiver may bring on new units.
+    for (std::size_t i = 0; i < m_units.size(); ++i) {
+        if (faction == Faction::Any || m_units[i]->getFaction() == faction)
+            m_units[i]->setMessage(message);
+    }
+}
+
+void qnAppObjectManager::addGlobalDebuff(const qnDefaultObject* caster, const std::string& name, float duration)
+{
+    if (name == "enemy_hp" || name == "enemy_att" || name == "break_touch") {
+        for (qnDefaultObject* unit : m_units) {
+            if (unit != caster && !unit->isFlaggedForRemoval() && unit->getFaction() == Faction::Enemy)
+                unit->addGlobalDebuff(name, duration);
+        }
+    } else if (name == "break_type_1" || name == "mirror_touch") {
+        if (qnDefaultObject* tower = qnBattle::getTower())
+            tower->addGlobalDebuff(name, duration);
+    }
+}
+
+qnSpriteEffectObject* qnAppObjectManager::addSpriteEffectObject(rt::Node* parent, const std::string& spriteId,
+                                                                rt::Vec2 pos)
+{
+    return addSpriteEffectObject(parent, spriteId, pos, qnSpriteEffectObject::UNTIL_ANIMATION_ENDS);
+}
+
+qnSpriteEffectObject* qnAppObjectManager::addSpriteEffectObject(rt::Node* parent, const std::string& spriteId,
+                                                                rt::Vec2 pos, float life, bool flipY, bool flipX)
+{
+    auto* effect = rt::make<qnSpriteEffectObject>();
+    effect->init(parent, spriteId, pos, life, flipY, flipX);
+    addObject(effect);
+    return effect;
+}
