@@ -1,19 +1,14 @@
 #include "platform/desktop/WholeFile.h"
 
+#include "engine/file/qnFile.h"
+
 #include <fstream>
 
 namespace desktop {
 
 std::optional<std::string> readWholeFile(const std::filesystem::path& path)
 {
-    std::error_code error;
-    const std::uintmax_t size = std::filesystem::file_size(path, error);
-    if (error)
-        return std::nullopt;
-    std::string content(size, '\0');
-    if (!std::ifstream(path, std::ios::binary).read(content.data(), static_cast<std::streamsize>(size)))
-        return std::nullopt;
-    return content;
+    return qnFile::getFileData(path.string());
 }
 
 bool replaceWholeFile(const std::filesystem::path& path, std::string_view content)
