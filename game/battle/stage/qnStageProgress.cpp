@@ -3,6 +3,7 @@
 #include "engine/core/qnLogger.h"
 #include "engine/sprite/qnSprite.h"
 #include "engine/util/qnLib.h"
+#include "engine/util/qnNumbers.h"
 #include "game/battle/components/qnMoveComponentTower.h"
 #include "game/battle/map/qnGameMap.h"
 #include "game/battle/stage/qnAppObjectManager.h"
@@ -91,7 +92,7 @@ int qnStageProgress::getCurrentZone() const
     const qnDefaultObject* tower = qnBattle::getTower();
     if (!tower || m_stage.zone_width <= 0)
         return 0;
-    return saturatedInt((tower->getPos().x - TOWER_SCREEN_X) / m_stage.zone_width);
+    return truncateToInt((tower->getPos().x - TOWER_SCREEN_X) / m_stage.zone_width);
 }
 
 void qnStageProgress::changeZone()
@@ -229,7 +230,7 @@ void qnStageProgress::leaveStage()
 {
     qnGameProgressData& progress = getProgress();
     countOne(m_cleared ? progress.clearCount : progress.failCount);
-    progress.playSeconds = saturatedInt(progress.playSeconds + double{m_playTime});
+    progress.playSeconds = truncateToInt(progress.playSeconds + double{m_playTime});
 
     const qnCinemaSceneFile closing = getCinemaSceneFile(m_stage.id, true);
     if (m_cleared && closing.index >= 0 && !qnSave::getInstance()->isSeeCinemaScene(closing.index))

@@ -12,17 +12,20 @@ namespace test {
 HeadlessGame::HeadlessGame(rt::Vec2 windowSize, std::uint32_t seed) : HeadlessEngine(windowSize, seed)
 {
     const std::string grades = ", grade_min=1, grade_max=5, value_per_level=10";
-    setRows("upgrade_parts", {
-        "index=40000, parts_type=top, default_attribute=mana, mana=100" + grades,
-        "index=20000, parts_type=cweapon, default_attribute=damage, damage=10" + grades,
-        "index=10000, parts_type=cradle, default_attribute=hp, hp=600" + grades,
-        "index=50000, parts_type=move, default_attribute=hp, hp=100" + grades,
-        "index=30000, parts_type=middle, default_attribute=hp, hp=300" + grades,
-        "index=1010000, parts_type=head" + grades,
-        "index=1020000, parts_type=hweapon, param1=hero_weapon_0, default_attribute=damage, damage=5" + grades,
-        "index=1040000, parts_type=deco" + grades,
-        "index=1030000, parts_type=body" + grades,
-    });
+    setRows("upgrade_parts",
+            {
+                "index=40000, parts_type=top, sprite_id=top, default_attribute=mana, mana=100" + grades,
+                "index=20000, parts_type=cweapon, sprite_id=cweapon, default_attribute=damage, damage=10" + grades,
+                "index=10000, parts_type=cradle, sprite_id=cradle, default_attribute=hp, hp=600" + grades,
+                "index=50000, parts_type=move, sprite_id=move, default_attribute=hp, hp=100" + grades,
+                "index=30000, parts_type=middle, sprite_id=middle, default_attribute=hp, hp=300" + grades,
+                "index=1010000, parts_type=head, sprite_id=head" + grades,
+                "index=1020000, parts_type=hweapon, sprite_id=hweapon, param1=hero_weapon_0, default_attribute=damage, "
+                "damage=5" +
+                    grades,
+                "index=1040000, parts_type=deco, sprite_id=deco" + grades,
+                "index=1030000, parts_type=body, sprite_id=body" + grades,
+            });
 }
 
 HeadlessGame::~HeadlessGame()
