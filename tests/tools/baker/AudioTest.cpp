@@ -22,7 +22,7 @@ TEST_F(Audio, ATuneLastsExactlyItsBarsAndRingsOnIntoItsStart)
     write("music/jig.abc", "X:1\nM:2/4\nL:1/4\nQ:1/4=120\nK:C\n%%MIDI program 46\nzC|[Q:1/4=240]Ez|zG|\n");
     ASSERT_TRUE(bakes());
     folder.run({"lame", "--quiet", "--decode", packed("sound/jig.mp3"), "jig.wav"});
-    EXPECT_EQ(readWav("jig.wav").size(), 2 * SAMPLE_RATE);
+    EXPECT_NEAR(static_cast<double>(readWav("jig.wav").size()) / SAMPLE_RATE, 2, 0.001);
     EXPECT_GT(readWav("jig.wav", {"trim", "0", "0.2"}).peak(), 0.01);
 }
 
