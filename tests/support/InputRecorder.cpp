@@ -1,5 +1,6 @@
 #include "tests/support/InputRecorder.h"
 
+#include "engine/file/qnFile.h"
 #include "runtime/Director.h"
 #include "runtime/input/Listeners.h"
 #include "runtime/scene/Layer.h"
@@ -34,6 +35,7 @@ RecordingApplication::~RecordingApplication()
 bool RecordingApplication::launch()
 {
     m_root.emplace();
+    qnFile::setResourceRootPath("res");
     rt::director().replaceScene(makeRecordingScene(m_events));
     return true;
 }
