@@ -1,0 +1,43 @@
+#pragma once
+
+#include "runtime/core/Clock.h"
+#include "tests/game/support/HeadlessGame.h"
+
+#include <gmock/gmock.h>
+
+#include <climits>
+#include <fstream>
+#include <iterator>
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+/// A game in which every text of the hub is its own id, followed by its placeholder.
+class DataTest : public testing::Test, public test::HeadlessGame {
+protected:
+    DataTest()
+    {
+        std::string rows = "id,en,ko\ntitle_bank,Bank";
+        for (const std::string text :
+             {"msg_ok", "msg_lack_tower_health", "msg_health_healed", "push_heal_completed", "push_long_time_no_see",
+              "push_cap_boss_invade", "push_construct_complete %s", "push_produce_complete %s", "msg_charge_stone %d",
+              "msg_invalid_gift_code %s", "msg_open_building_2 %d"})
+            rows += "\n" + text.substr(0, text.find(' ')) + "," + text;
+        setTable("string", rows);
+    }
+
+    std::filesystem::path pathOf(const std::string& name) const { return host.writableFolder() / name; }
+
+    std::string readFile(const std::string& name) const
+    {
+        std::ifstream file(pathOf(name), std::ios::binary);
+        return {std::istreambuf_iterator<char>(file), {}};
+    }
+
+    void writeFile(const std::string& name, const std::string& bytes) const
+    {
+        std::ofstream(pathOf(name), std::ios::binary) << bytes;
+    }
+
+    bool hasSaved() const { return std::filesystem::exists(pathOf("gp.qn")); }
+};

@@ -1,0 +1,73 @@
+#include "game/data/tables/TableCipher.h"
+#include "game/data/tables/qnTableFile.h"
+#include "tests/game/data/DataTest.h"
+
+namespace {
+
+class TableFile : public DataTest {
+protected:
+    /// The cells of columns a and b of every row, as "a|b".
+    static std::vector<std::string> readRows(std::size_t lineLimit = qnTableFile::LINE_LIMIT)
+    {
+        std::vector<std::string> rows;
+        qnTableFile file("test", lineLimit);
+        while (const auto row = file.nextRow())
+            rows.push_back((*row)["a"].text() + "|" + (*row)["b"].text());
+        return rows;
+    }
+};
+
+TEST(TableCipher, RunsOverTheWholeTextAndNeverMakesAZero)
+{
+    std::string text = "ab\nAB";
+    EXPECT_EQ(decryptLine("ab", text), 5U);
+    EXPECT_EQ(text, "ab\x6b\x23\x23");
+    decryptLine("ab", text);
+    EXPECT_EQ(text, "ab\nAB");
+
+    decryptLine("longer", text);
+    EXPECT_EQ(text, "ab\nAB");
+}
+
+TEST_F(TableFile, ReadsTheRowsBetweenTheMarkers)
+{
+    struct Case {
+        const char* what;
+        std::string text;
+        std::vector<std::string> rows;
+    };
+    const Case cases[] = {
+        {"notes and trailers", "id,a,b\nx,0,0\nBEGIN,,\nx,1,2\nEND,,\nx,3,4\n", {"1|2"}},
+        {"longer marker words", "id,a,b\nBEGINNING\nx,1,2\nENDLESS\nx,3,4\n", {"1|2"}},
+        {"comments and empty lines", "id,a,b\nBEGIN\n#x,0,0\n\nx,1,2\nEND\n", {"1|2"}},
+        {"blanks and carriage returns", "id, a ,b\r\nBEGIN\r\n x , 1 , 2 \r\nEND\r\n", {"1|2"}},
+        {"short rows", "id,a,b\nBEGIN\nx,1\ny\nEND\n", {"1|", "|"}},
+        {"a repeated and a missing column", "id,a,c,a\nBEGIN\nx,1,2,3\nEND\n", {"1|x"}},
+        {"no END", "id,a,b\nBEGIN\nx,1,2", {"1|2"}},
+        {"no BEGIN", "id,a,b\nx,1,2\ny,3,4\nEND\n", {}},
+        {"no header", "BEGIN,,\nEND,,\nx,1,2\n", {}},
+    };
+    for (const Case& each : cases) {
+        setTableFile("test", each.text);
+        EXPECT_EQ(readRows(), each.rows) << each.what;
+    }
+}
+
+TEST_F(TableFile, CutsALongLineAndGoesOnWithTheNext)
+{
+    setTable("test", "a,b\n1," + std::string(20000, '2') + "\n3,4");
+    EXPECT_THAT(readRows(), ElementsAre("1|" + std::string(qnTableFile::LINE_LIMIT - 2, '2'), "3|4"));
+    EXPECT_THAT(readRows(6), ElementsAre("1|2222", "3|4"));
+}
+
+TEST_F(TableFile, MissingFilesAreEmptyTablesAndTheGameStillStarts)
+{
+    host.assets.clear();
+    EXPECT_THAT(readRows(), IsEmpty());
+    startGame();
+    EXPECT_EQ(progress().castleHealth, 0);
+    EXPECT_THAT(errors, IsEmpty());
+    EXPECT_THAT(missingAssets, IsEmpty());
+}
+
+} // namespace
