@@ -30,4 +30,9 @@ if(STONEWHEEL_SANITIZE)
     add_compile_options(${sanitizers} -fno-sanitize-recover=all -fno-omit-frame-pointer)
     add_compile_definitions(_GLIBCXX_ASSERTIONS)
     add_link_options(${sanitizers})
+
+    add_library(sw_leak_suppressions INTERFACE)
+    target_sources(sw_leak_suppressions INTERFACE
+        $<$<STREQUAL:$<TARGET_PROPERTY:TYPE>,EXECUTABLE>:${CMAKE_CURRENT_LIST_DIR}/LeakSuppressions.cpp>)
+    link_libraries(sw_leak_suppressions)
 endif()
