@@ -2,14 +2,15 @@
 
 #include "game/data/Checked.h"
 #include "game/data/ids/UpgradeTypes.h"
-#include "game/data/tables/Words.h"
+#include "game/data/reader/Words.h"
 
 namespace {
 
 constexpr std::array ATTRIBUTE_WORDS{"normal", "fire", "ice", "dark", "knockback", "disable"};
 
-constexpr std::array<qnDamageType, WeaponSkill::Count> WEAPON_SKILL_DAMAGE{
-    DAMAGE_TYPE_FIRE, DAMAGE_TYPE_ICE, DAMAGE_TYPE_DARK, DAMAGE_TYPE_KNOCKBACK, DAMAGE_TYPE_DISABLE, DAMAGE_TYPE_NORMAL};
+constexpr std::array<qnDamageType, WeaponSkill::Count> WEAPON_SKILL_DAMAGE{DAMAGE_TYPE_FIRE,    DAMAGE_TYPE_ICE,
+                                                                           DAMAGE_TYPE_DARK,    DAMAGE_TYPE_KNOCKBACK,
+                                                                           DAMAGE_TYPE_DISABLE, DAMAGE_TYPE_NORMAL};
 
 constexpr std::array<qnDamageType, Magic::Count> MAGIC_DAMAGE{
     DAMAGE_TYPE_NORMAL, DAMAGE_TYPE_NORMAL, DAMAGE_TYPE_DARK, DAMAGE_TYPE_ICE,  DAMAGE_TYPE_FIRE,

@@ -1,7 +1,7 @@
 #include "game/data/ids/UnitTraits.h"
 
 #include "engine/util/qnLib.h"
-#include "game/data/tables/Words.h"
+#include "game/data/reader/Words.h"
 
 #include <array>
 #include <span>
@@ -49,10 +49,10 @@ constexpr BitWord AI_ACTION_WORDS[] = {
 
 constexpr std::array GRADE_WORDS{"noop", "normal", "boss"};
 
-constexpr std::array SKILL_NAMES{"melee",       "range",       "debuff",    "lightning",   "lightning_bomb",
-                                 "rescue",      "spawn",       "spawn_clone", "whirlwind", "coil",
-                                 "bomb",        "build",       "rect",      "heal",        "line_attack",
-                                 "ladder_up",   "fill_screen", "shark",     "center"};
+constexpr std::array SKILL_NAMES{"melee",     "range",       "debuff",      "lightning", "lightning_bomb",
+                                 "rescue",    "spawn",       "spawn_clone", "whirlwind", "coil",
+                                 "bomb",      "build",       "rect",        "heal",      "line_attack",
+                                 "ladder_up", "fill_screen", "shark",       "center"};
 static_assert(SKILL_NAMES.size() == static_cast<std::size_t>(SkillId::Center) + 1);
 
 int bitsOfWords(std::string_view words, std::span<const BitWord> known)

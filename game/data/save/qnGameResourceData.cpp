@@ -2,7 +2,7 @@
 
 #include "game/data/Checked.h"
 #include "game/data/Saturate.h"
-#include "game/data/tables/Words.h"
+#include "game/data/reader/Words.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include "engine/util/qnDateData.h"
 #include "game/data/Saturate.h"
 #include "game/data/ids/Stages.h"
-#include "game/data/tables/qnTableFile.h"
+#include "game/data/reader/qnTableFile.h"
 
 #include <algorithm>
 #include <variant>

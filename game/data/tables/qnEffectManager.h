@@ -1,8 +1,8 @@
 #pragma once
 
-#include "runtime/render/Material.h"
 #include "engine/core/qnSingleton.h"
-#include "game/data/tables/RowMap.h"
+#include "game/data/reader/RowMap.h"
+#include "runtime/render/Material.h"
 
 /// How an effect's sprite is drawn. The defaults are those of an effect that the table lacks.
 struct qnEffectData {

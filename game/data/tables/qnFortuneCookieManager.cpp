@@ -1,6 +1,6 @@
 #include "game/data/tables/qnFortuneCookieManager.h"
 
-#include "game/data/tables/qnTableFile.h"
+#include "game/data/reader/qnTableFile.h"
 
 void qnFortuneCookieManager::init()
 {

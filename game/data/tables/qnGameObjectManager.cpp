@@ -1,6 +1,6 @@
 #include "game/data/tables/qnGameObjectManager.h"
 
-#include "game/data/tables/qnTableFile.h"
+#include "game/data/reader/qnTableFile.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "game/data/tables/qnRegionManager.h"
 
 #include "game/data/ids/Stages.h"
-#include "game/data/tables/qnTableFile.h"
+#include "game/data/reader/qnTableFile.h"
 
 void qnRegionManager::init()
 {

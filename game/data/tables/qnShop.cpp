@@ -1,9 +1,9 @@
 #include "game/data/tables/qnShop.h"
 
 #include "game/data/Checked.h"
+#include "game/data/reader/Words.h"
+#include "game/data/reader/qnTableFile.h"
 #include "game/data/save/qnGameResourceData.h"
-#include "game/data/tables/Words.h"
-#include "game/data/tables/qnTableFile.h"
 
 namespace {
 
@@ -11,8 +11,8 @@ constexpr std::array ITEM_TYPE_WORDS{"gold",      "prisoner",      "lifestone", 
                                      "item_heal", "item_cooltime", "booster_power", "parts_draw", "multishot"};
 
 /// The kind that each of the table's first lines is about.
-constexpr std::array BUILDING_LINES{BuildingKind::None,    BuildingKind::Random, BuildingKind::Alchemy,
-                                    BuildingKind::Mine,    BuildingKind::PowCamp, BuildingKind::Bank,
+constexpr std::array BUILDING_LINES{BuildingKind::None, BuildingKind::Random,  BuildingKind::Alchemy,
+                                    BuildingKind::Mine, BuildingKind::PowCamp, BuildingKind::Bank,
                                     BuildingKind::None};
 constexpr int HOURS_COLUMN = 1;
 constexpr int STONES_COLUMN = 3;

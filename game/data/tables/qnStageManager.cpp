@@ -2,9 +2,9 @@
 
 #include "engine/util/qnNumbers.h"
 #include "engine/util/qnStringHelper.h"
-#include "game/data/tables/Words.h"
+#include "game/data/reader/Words.h"
+#include "game/data/reader/qnTableFile.h"
 #include "game/data/tables/qnGameObjectManager.h"
-#include "game/data/tables/qnTableFile.h"
 
 namespace {
 

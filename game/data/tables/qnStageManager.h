@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/qnSingleton.h"
-#include "game/data/tables/RowMap.h"
+#include "game/data/reader/RowMap.h"
 #include "game/data/tables/qnStageData.h"
 
 class qnTableRow;

@@ -4,8 +4,8 @@
 #include "engine/util/qnLib.h"
 #include "game/data/Checked.h"
 #include "game/data/Saturate.h"
+#include "game/data/reader/qnTableFile.h"
 #include "game/data/save/qnSave.h"
-#include "game/data/tables/qnTableFile.h"
 #include "runtime/core/MissingAssets.h"
 
 #include <algorithm>

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/core/qnSingleton.h"
-#include "game/data/tables/RowMap.h"
 #include "engine/util/qnFormat.h"
+#include "game/data/reader/RowMap.h"
 
 /// The texts shown to the player, in the current language.
 class qnStringManager : public qnSingleton<qnStringManager> {

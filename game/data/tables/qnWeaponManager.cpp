@@ -1,7 +1,7 @@
 #include "game/data/tables/qnWeaponManager.h"
 
-#include "game/data/tables/Words.h"
-#include "game/data/tables/qnTableFile.h"
+#include "game/data/reader/Words.h"
+#include "game/data/reader/qnTableFile.h"
 
 namespace {
 

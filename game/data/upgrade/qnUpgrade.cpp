@@ -1,8 +1,8 @@
 #include "game/data/upgrade/qnUpgrade.h"
 
 #include "game/data/Checked.h"
+#include "game/data/reader/qnTableFile.h"
 #include "game/data/save/qnSave.h"
-#include "game/data/tables/qnTableFile.h"
 
 #include <algorithm>
 
@@ -67,7 +67,8 @@ void readOwnColumns(const Block& block, qnUpgradeDataMagic& level)
 }
 
 template <class Level, std::size_t Count>
-void readLevels(qnTableFile& sheet, const qnTableRow& maxLevels, int width, std::array<std::vector<Level>, Count>& lines)
+void readLevels(qnTableFile& sheet, const qnTableRow& maxLevels, int width,
+                std::array<std::vector<Level>, Count>& lines)
 {
     while (const auto row = sheet.nextRow()) {
         const int number = row->at(0).integer();

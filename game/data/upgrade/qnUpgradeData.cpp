@@ -1,7 +1,7 @@
 #include "game/data/upgrade/qnUpgradeData.h"
 
 #include "engine/util/qnNumbers.h"
-#include "game/data/tables/qnTableRow.h"
+#include "game/data/reader/qnTableRow.h"
 
 qnGameResourceData qnUpgradeData::getUpgradeAsset(int level) const
 {

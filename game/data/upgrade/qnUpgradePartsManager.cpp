@@ -2,8 +2,8 @@
 
 #include "engine/util/qnLib.h"
 #include "game/data/Checked.h"
-#include "game/data/tables/Words.h"
-#include "game/data/tables/qnTableFile.h"
+#include "game/data/reader/Words.h"
+#include "game/data/reader/qnTableFile.h"
 
 namespace {
 

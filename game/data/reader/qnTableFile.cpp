@@ -1,4 +1,4 @@
-#include "game/data/tables/qnTableFile.h"
+#include "game/data/reader/qnTableFile.h"
 
 #include "engine/file/qnFile.h"
 #include "game/data/tables/TableCipher.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/data/tables/qnTableRow.h"
+#include "game/data/reader/qnTableRow.h"
 
 #include <optional>
 

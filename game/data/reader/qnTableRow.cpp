@@ -1,4 +1,4 @@
-#include "game/data/tables/qnTableRow.h"
+#include "game/data/reader/qnTableRow.h"
 
 #include "engine/util/qnLib.h"
 #include "engine/util/qnStringHelper.h"
