@@ -1,0 +1,12 @@
+#pragma once
+
+// What the home base and the world map have in common.
+
+namespace rt {
+class Node;
+}
+
+inline constexpr const char* LOBBY_MUSIC = "sound/bgm_world.mp3";
+
+/// Along the top edge: the resource strip, the castle's health and the battle items.
+void addStatusBars(rt::Node& hud);
