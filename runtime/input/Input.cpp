@@ -65,8 +65,11 @@ void Input::queueKeyRelease(Key key)
         for (const Hearer& hearer : frontToBack<KeyListener>()) {
             if (!hearer.isListening())
                 continue;
-            if (const auto& released = std::get<KeyListener>(hearer.listener->m_handlers).released)
-                released(key);
+            const auto& handlers = std::get<KeyListener>(hearer.listener->m_handlers);
+            if (handlers.released)
+                handlers.released(key);
+            if (handlers.swallows)
+                return;
         }
     });
 }

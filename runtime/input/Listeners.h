@@ -42,9 +42,11 @@ struct MultiTouchListener {
     Handler cancelled;
 };
 
-/// Every key listener hears every key, front-most node first.
+/// Hears the keys, front-most node first.
 struct KeyListener {
     std::function<void(Key)> released;
+    /// Whether a key that it hears goes no further.
+    bool swallows = false;
 };
 
 class Input;

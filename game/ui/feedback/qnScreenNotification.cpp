@@ -1,0 +1,54 @@
+#include "game/ui/feedback/qnScreenNotification.h"
+
+#include "game/ui/Layout.h"
+
+namespace {
+
+constexpr float SHOW_SECONDS = 4;
+constexpr float FADE_SECONDS = 1.5f;
+constexpr int FONT_SIZE = 24;
+constexpr float LINE_HEIGHT = 30;
+constexpr rt::Vec2 NEWEST_LINE_OFFSET{50, -100}; ///< From the window's top-left corner.
+
+} // namespace
+
+qnScreenNotification::qnScreenNotification(const std::string& text, const qnColorF& color)
+    : m_label(addText(*this, text, {.size = FONT_SIZE, .color = color})), m_remainTime(SHOW_SECONDS)
+{
+    m_label->enableShadow();
+}
+
+bool qnScreenNotification::age(float dt)
+{
+    m_remainTime -= dt;
+    if (m_fading) {
+        m_label->setOpacity(static_cast<int>(m_remainTime / FADE_SECONDS * rt::FULL_OPACITY));
+        return m_remainTime > 0;
+    }
+    if (m_remainTime <= 0) {
+        m_fading = true;
+        m_remainTime = FADE_SECONDS;
+    }
+    return true;
+}
+
+void qnScreenNotificationManager::addNotification(rt::Node& parent, const std::string& text, const qnColorF& color)
+{
+    for (const auto& line : m_lines)
+        if (line)
+            line->setPosition(line->getPosition() + rt::Vec2(0, LINE_HEIGHT * uiScale()));
+    const rt::Vec2 position = rt::Vec2(0, windowSize().y) + NEWEST_LINE_OFFSET * uiScale();
+    m_lines.emplace_back(place(parent, rt::make<qnScreenNotification>(text, color),
+                               {.at = position, .scale = uiScale(), .z = ZOrder::NOTICE}));
+}
+
+void qnScreenNotificationManager::update(float dt)
+{
+    for (auto& line : m_lines) {
+        if (line && !line->age(dt)) {
+            line->removeFromParent();
+            line.reset();
+        }
+    }
+    std::erase_if(m_lines, [](const auto& line) { return !line; });
+}

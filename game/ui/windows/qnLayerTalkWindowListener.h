@@ -1,0 +1,13 @@
+#pragma once
+
+#include "runtime/core/Ref.h"
+
+/// Hears that a talk is over, unless it is gone by then.
+class qnLayerTalkWindowListener : public rt::Watchable {
+public:
+    virtual ~qnLayerTalkWindowListener() = default;
+    /// @param step The number that was given with the listener.
+    virtual void endTalk(int step) = 0;
+    /// For the tutorial's listener. It is also told, a frame later, of a window that went with its scene.
+    virtual void endTalkForTutorial() {}
+};

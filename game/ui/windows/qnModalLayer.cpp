@@ -1,0 +1,35 @@
+#include "game/ui/windows/qnModalLayer.h"
+
+#include "engine/ui/qnMenu.h"
+#include "game/data/hub/qnGame.h"
+
+namespace {
+constexpr int VEIL_OPACITY = 127;
+}
+
+bool qnModalLayer::init()
+{
+    setColor(rt::WHITE);
+    setOpacity(0);
+    qnGame::getInstance()->addKeyboardListenerForBackButton(this);
+    return true;
+}
+
+void qnModalLayer::endPopupScaleAction()
+{
+    setColor(rt::WHITE);
+    setOpacity(VEIL_OPACITY);
+}
+
+void qnModalLayer::listenToTouches()
+{
+    addTouchListener({.began = [this](const rt::Touch& touch) { return onTouchBegan(touch); },
+                      .moved = [this](const rt::Touch& touch) { onTouchMoved(touch); },
+                      .ended = [this](const rt::Touch& touch) { onTouchEnded(touch); },
+                      .swallows = true});
+}
+
+void qnModalLayer::popIn()
+{
+    createPopupScaleAction(this, 1, [this] { endPopupScaleAction(); });
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "game/data/hub/qnBackbuttonAction.h"
+#include "runtime/input/Listeners.h"
+#include "runtime/scene/Layer.h"
+
+/// What windows, popups and talk windows share: a backdrop over the whole screen, the pop-in, and a place among the
+/// receivers of the back key from `init` until they are destroyed.
+class qnModalLayer : public rt::ColorLayer, public qnBackbuttonAction {
+public:
+    virtual bool init();
+
+    /// True takes the touch.
+    virtual bool onTouchBegan(const rt::Touch& /*touch*/) { return true; }
+    virtual void onTouchMoved(const rt::Touch& /*touch*/) {}
+    virtual void onTouchEnded(const rt::Touch& /*touch*/) {}
+    /// Veils what lies behind.
+    virtual void endPopupScaleAction();
+    int getBackButtonPriority() const override { return getLocalZOrder(); }
+
+protected:
+    /// Has the three touch handlers called. A touch that is taken reaches nothing behind this layer.
+    void listenToTouches();
+    /// Ends in `endPopupScaleAction`.
+    void popIn();
+};
