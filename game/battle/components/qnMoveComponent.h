@@ -60,8 +60,7 @@ protected:
     void updateMove(float dt) override;
 
 private:
-    float drawSwingY() const;
-    void pickFirstTargetY();
+    float pickSwingY();
     void pickNextTargetY();
     void headFor(float targetY);
     bool isChasing() const;

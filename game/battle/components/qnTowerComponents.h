@@ -20,7 +20,6 @@ public:
 private:
     void updateTowerBurnEffect();
 
-    int m_healthState = 0;
     std::array<qnScopedNode<qnSprite>, MAX_HEALTH_STATE> m_fires;
 };
 

@@ -128,6 +128,8 @@ public:
     void setTargetMe(const qnDefaultObject& attacker);
     void removeTargetMe(const qnDefaultObject& attacker);
     const std::vector<std::int64_t>& getTargetMeList() const { return m_targetMe; }
+    /// Whether it draws the attacks of its opponents.
+    bool isTaunter() const { return m_row.ai_param1 == "see_me"; }
     bool isInBunker() const { return m_inBunker; }
     void setInBunker(bool inside, const qnDefaultObject& bunker, int slot = -1);
 
@@ -144,6 +146,8 @@ public:
     /// Hits every unit of the list but `skip`, each at its centre.
     static DamageResults sendDamageToTarget(const qnDefaultObject* skip, std::span<qnDefaultObject* const> units,
                                             const qnDamageData& data, const qnDefaultObject* attacker, bool showBoom);
+    /// Deals a damage that is already worked out.
+    void setDamage(const qnDefaultObject* attacker, const qnDamageData& data, qnDamageResult result, float powerFactor);
     void heal(float amount);
     /// Throws the unit into the air. It takes the damage when it lands.
     void flyAway(rt::Vec2 direction, float speed, float gravity, const qnDamageData& data);
@@ -215,7 +219,6 @@ private:
     void doSeeMe();
 
     float getHealthFactor() const { return 1 + m_debuffs.healthRatio; }
-    void setDamage(const qnDefaultObject* attacker, const qnDamageData& data, qnDamageResult result, float powerFactor);
     void processCommandDamage(const qnMessage& message);
     void checkToPrisoner(const qnDamageData& data);
     void setSkillDebuff(const qnDamageData& data, qnDamageResult result);
@@ -231,8 +234,10 @@ private:
     void setTowerDeadState();
     void showDeadEffect();
     void finishBoom(int effectPriority);
-    void killOpponentsIn(const qnRect<float>& area);
+    void killOpponentsBetween(float left, float right);
 
+    template <typename Debuff>
+    qnDebuff& findOrAdd(std::string_view name);
     template <typename Debuff>
     void startDebuff(std::string_view name, float duration, const std::string& spriteName);
     void processCommandFreeze(float duration);

@@ -18,10 +18,11 @@ public:
     void eatItem();
 
 private:
+    qnSprite* makeItemSprite() const;
     void startJumping();
     void eatBattleItem();
     void eatPrisoner();
-    void flyCopyTo(rt::Vec2 target, int speed, float extraFadeSeconds);
+    void flyCopyTo(rt::Vec2 target, float speed, float extraFadeSeconds);
 
     DropItemType m_type = DropItemType::Prisoner;
     bool m_flipped = false;

@@ -11,3 +11,6 @@ void showResourceSparkle(int resource);
 
 /// Shows an effect on the map until its animation ends.
 qnSpriteEffectObject* showMapEffect(const std::string& effectId, rt::Vec2 pos, int drawPriority, bool flipX = false);
+
+/// The mark on whatever wants to be tapped.
+inline constexpr const char* TOUCH_MARK_EFFECT = "effect_46";
