@@ -3,13 +3,13 @@
 #include "engine/util/qnStringHelper.h"
 #include "game/battle/ai/qnAiBase.h"
 #include "game/battle/components/qnMoveComponent.h"
-#include "game/battle/effects/EffectSprite.h"
 #include "game/battle/map/qnGameMap.h"
 #include "game/battle/skills/qnGameObjectSkill.h"
 #include "game/battle/stage/qnBattle.h"
 #include "game/battle/unit/qnField.h"
 #include "game/battle/unit/qnSpawnPos.h"
 #include "game/battle/unit/qnUnitRandom.h"
+#include "game/data/parts/EffectSprite.h"
 
 namespace {
 

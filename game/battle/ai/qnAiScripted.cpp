@@ -140,7 +140,8 @@ void qnAiDefender::reflect(const qnMessage& damage)
 
 void qnAiBunker::start()
 {
-    qnBattle::getCurrentStageProgress()->createNpc(BUNKER_CREW_ID, unit().getFaction(), -1, unit().getPos(), false);
+    qnBattle::getCurrentStageProgress()->createNpc(BUNKER_CREW_ID, unit().getFaction(), qnStageSpawner::ROW_HEALTH,
+                                                   unit().getPos(), false);
 }
 
 void qnAiBunker::update(float dt)
@@ -158,7 +159,8 @@ void qnAiBunker::takeInUnits()
     const qnUnitSearch search{.filter = {unit().getFaction()},
                               .max = bunker_capacity - m_takenCount,
                               .list = &objects.getCanInBunkerObjectList()};
-    for (qnDefaultObject* guest : objects.findCloseBaseObjectList(unit().getPos(), unit().getBodySize().x / 2, search)) {
+    for (qnDefaultObject* guest :
+         objects.findCloseBaseObjectList(unit().getPos(), unit().getBodySize().x / 2, search)) {
         guest->setInBunker(true, unit(), m_takenCount++);
         m_sheltered.push_back(guest->getUniqueId());
     }

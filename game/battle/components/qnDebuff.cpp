@@ -1,9 +1,9 @@
 #include "game/battle/components/qnDebuff.h"
 
 #include "engine/sprite/qnSprite.h"
-#include "game/battle/effects/EffectSprite.h"
 #include "game/battle/map/qnGameMap.h"
 #include "game/battle/stage/qnBattle.h"
+#include "game/data/parts/EffectSprite.h"
 
 namespace {
 

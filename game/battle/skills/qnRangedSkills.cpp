@@ -2,7 +2,6 @@
 
 #include "engine/sprite/qnSpriteManager.h"
 #include "engine/util/qnGeometry.h"
-#include "game/battle/effects/EffectSprite.h"
 #include "game/battle/map/qnGameMap.h"
 #include "game/battle/projectiles/qnProjectileActive.h"
 #include "game/battle/projectiles/qnProjectileToGround.h"
@@ -10,6 +9,7 @@
 #include "game/battle/stage/qnBattle.h"
 #include "game/battle/unit/qnField.h"
 #include "game/battle/unit/qnUnitRandom.h"
+#include "game/data/parts/EffectSprite.h"
 
 #include <glm/trigonometric.hpp>
 
@@ -240,7 +240,8 @@ bool qnGameObjectSkillLightning::doSendDamage(qnDefaultObject* target)
     const rt::Vec2 end = target->getPos() + target->getRandomHitPos();
     // The bolt is the owner's child, so the owner's scale is taken out of its place and length.
     const float scale = m_owner.getScale() > 0 ? m_owner.getScale() : 1;
-    if (qnSprite* bolt = playEffectSprite(&m_owner, m_data.projectile_id, getFireOffset() / scale, DrawPriority::EFFECT)) {
+    if (qnSprite* bolt =
+            playEffectSprite(&m_owner, m_data.projectile_id, getFireOffset() / scale, DrawPriority::EFFECT)) {
         bolt->setScale(1);
         const float stretch = glm::distance(start, end) / scale / std::max(bolt->getSpriteRect({}).width(), 1.f);
         bolt->setScaleXY({stretch, std::clamp(stretch, 1.f, MAX_BOLT_THICKNESS)});

@@ -2,13 +2,13 @@
 
 #include "engine/sprite/qnSpriteManager.h"
 #include "engine/util/qnStringHelper.h"
-#include "game/battle/effects/EffectSprite.h"
 #include "game/battle/effects/qnFillScreenObject.h"
 #include "game/battle/map/qnGameMap.h"
 #include "game/battle/stage/qnBattle.h"
 #include "game/battle/stage/qnStageProgress.h"
 #include "game/battle/unit/qnField.h"
 #include "game/battle/unit/qnUnitRandom.h"
+#include "game/data/parts/EffectSprite.h"
 #include "game/data/save/qnSave.h"
 #include "game/data/tables/qnGameObjectManager.h"
 #include "runtime/action/Actions.h"
@@ -171,7 +171,8 @@ void qnGameObjectSkillSpawn::spawnUnit(int index, bool spread)
     row.health *= clone.strength;
 
     rt::Vec2 pos = m_owner.getFirePos();
-    qnDefaultObject* unit = qnBattle::getCurrentStageProgress()->createNpc(row, m_owner.getFaction(), -1, pos, false);
+    qnDefaultObject* unit = qnBattle::getCurrentStageProgress()->createNpc(row, m_owner.getFaction(),
+                                                                           qnStageSpawner::ROW_HEALTH, pos, false);
     if (index == 0) {
         m_anchorPos = pos;
     } else if (spread) {
@@ -214,7 +215,7 @@ void qnGameObjectSkillBuild::updateSkillCast(float dt)
         return;
     }
     qnBattle::getCurrentStageProgress()
-        ->createNpc(getBuildingId(), m_owner.getFaction(), -1, m_buildPos, false)
+        ->createNpc(getBuildingId(), m_owner.getFaction(), qnStageSpawner::ROW_HEALTH, m_buildPos, false)
         ->setSeeDir(m_owner.getSeeDir());
     finishCast();
 }

@@ -2,7 +2,6 @@
 
 #include "engine/core/qnLogger.h"
 #include "game/battle/components/qnObjectMotions.h"
-#include "game/battle/effects/EffectSprite.h"
 #include "game/battle/effects/qnSpriteEffectObject.h"
 #include "game/battle/map/qnGameMap.h"
 #include "game/battle/stage/qnAppObjectManager.h"
@@ -13,6 +12,7 @@
 #include "game/battle/unit/qnUnitEffects.h"
 #include "game/battle/unit/qnUnitRandom.h"
 #include "game/data/hub/qnGame.h"
+#include "game/data/parts/EffectSprite.h"
 #include "game/data/save/qnSave.h"
 #include "game/data/tables/AppConst.h"
 #include "runtime/Director.h"

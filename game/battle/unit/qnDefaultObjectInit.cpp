@@ -7,7 +7,6 @@
 #include "game/battle/components/qnBossHealthComponent.h"
 #include "game/battle/components/qnMoveComponentTower.h"
 #include "game/battle/components/qnTowerComponents.h"
-#include "game/battle/effects/EffectSprite.h"
 #include "game/battle/map/qnGameMap.h"
 #include "game/battle/skills/qnGameObjectSkill.h"
 #include "game/battle/stage/qnAppObjectManager.h"
@@ -16,6 +15,7 @@
 #include "game/battle/unit/qnDefaultObject.h"
 #include "game/battle/unit/qnField.h"
 #include "game/battle/unit/qnUnitEffects.h"
+#include "game/data/parts/EffectSprite.h"
 #include "game/data/parts/qnPartsSprites.h"
 #include "game/data/save/qnSave.h"
 #include "game/data/tables/qnGameObjectManager.h"
@@ -218,7 +218,8 @@ void qnDefaultObject::transformTo(const std::string& objectId, bool keepHealth)
     if (isFlaggedForRemoval() || row.id.empty())
         return;
 
-    qnDefaultObject* next = qnBattle::getCurrentStageProgress()->createNpc(row, m_faction, -1, getPos(), m_boss);
+    qnDefaultObject* next =
+        qnBattle::getCurrentStageProgress()->createNpc(row, m_faction, qnStageSpawner::ROW_HEALTH, getPos(), m_boss);
     next->setDrawPriority(getDrawPriority());
     if (keepHealth) {
         next->setHealth(getHealth());

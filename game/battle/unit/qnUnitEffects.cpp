@@ -1,13 +1,13 @@
 #include "game/battle/unit/qnUnitEffects.h"
 
 #include "engine/core/qnScreen.h"
-#include "game/battle/effects/EffectSprite.h"
 #include "game/battle/effects/qnSpriteEffectObject.h"
 #include "game/battle/map/qnGameMap.h"
 #include "game/battle/stage/qnAppObjectManager.h"
 #include "game/battle/stage/qnBattle.h"
 #include "game/battle/stage/qnBattleListener.h"
 #include "game/data/ids/Resources.h"
+#include "game/data/parts/EffectSprite.h"
 
 namespace {
 

@@ -2,6 +2,7 @@
 
 #include "engine/util/qnLib.h"
 #include "engine/util/qnNumbers.h"
+#include "game/battle/RandomOffset.h"
 
 /// An inclusive range of whole numbers.
 struct IntRange {
@@ -28,7 +29,7 @@ inline float withRandomSign(float value)
 /// A whole number up to that far from 0, on either side.
 inline float randomSpread(float reach)
 {
-    return withRandomSign(randomBetween(0, reach));
+    return static_cast<float>(getRandomOffset(0, reach));
 }
 
 /// Rolls a chance in whole percent; the fraction counts for nothing.
