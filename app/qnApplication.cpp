@@ -1,11 +1,16 @@
 #include "app/qnApplication.h"
 
+#include "app/qnAppScreenFlow.h"
 #include "engine/core/qnEngineRoot.h"
 #include "engine/core/qnLogger.h"
 #include "engine/core/qnStateManager.h"
 #include "engine/services/qnAccountIds.h"
 #include "engine/services/qnAnalytics.h"
+#include "game/data/hub/qnGame.h"
 #include "game/data/ids/States.h"
+#include "game/data/save/qnSave.h"
+#include "game/scenes/hud/qnGameUi.h"
+#include "game/scenes/hud/qnLayerPause.h"
 #include "runtime/Director.h"
 #include "runtime/audio/Audio.h"
 
@@ -49,8 +54,11 @@ bool qnApplication::launch()
 {
     m_engineRoot = std::make_unique<qnEngineRoot>();
     rt::director().setFrameInterval(FRAME_SECONDS);
+    m_screenFlow = std::make_unique<qnAppScreenFlow>();
+    m_game = std::make_unique<qnGame>(*m_screenFlow);
     quietenLog();
     startAnalytics();
+    m_screenFlow->switchState(StateName::LOADING);
     return true;
 }
 
@@ -60,11 +68,17 @@ void qnApplication::enterBackground()
     m_engineRoot->onPause();
     if (qnStateManager::getInstance()->getCurrentState() != StateName::GAME)
         rt::director().audio().pauseAll();
+    else if (g_gameUi)
+        g_gameUi->clickBackbutton();
 }
 
 void qnApplication::enterForeground()
 {
     rt::director().startAnimation();
-    rt::director().audio().resumeAll();
+    const rt::Scene* scene = rt::director().runningScene();
+    if (scene && qnLayerPause::isExistLayerPause(*scene))
+        rt::director().audio().pauseAll();
+    else if (qnSave::getInstance()->isUseBgm())
+        rt::director().audio().resumeAll();
     m_engineRoot->onResume();
 }

@@ -5,6 +5,8 @@
 #include <memory>
 
 class qnEngineRoot;
+class qnGame;
+class qnScreenFlow;
 
 /// The game as its host sees it. Destroying it, while the director still lives, takes down all that the launch made,
 /// so another can be launched in the same process.
@@ -20,4 +22,6 @@ public:
 
 private:
     std::unique_ptr<qnEngineRoot> m_engineRoot;
+    std::unique_ptr<qnScreenFlow> m_screenFlow;
+    std::unique_ptr<qnGame> m_game;
 };

@@ -1,0 +1,46 @@
+#include "game/scenes/tutorial/qnActionShowTutorial.h"
+
+#include "game/battle/map/qnGameMap.h"
+#include "game/battle/stage/qnAppObjectManager.h"
+#include "game/battle/stage/qnBattle.h"
+#include "game/battle/unit/qnDefaultObject.h"
+#include "game/scenes/tutorial/BattleHold.h"
+#include "game/scenes/tutorial/qnTutorial.h"
+#include "game/ui/Layout.h"
+
+void qnActionShowTutorial::initShowTutorial(float delaySeconds, int tutorial, std::int64_t objectId)
+{
+    m_remainDelay = delaySeconds;
+    m_tutorial = tutorial;
+    m_objectId = objectId;
+    scheduleUpdate();
+}
+
+void qnActionShowTutorial::update(float dt)
+{
+    m_remainDelay -= dt;
+    if (m_remainDelay > 0)
+        return;
+    unscheduleUpdate();
+    qnTutorial::getInstance()->showTutorial(getBattleRoot(), m_tutorial, this, true);
+    holdBattleForTutorial(true);
+
+    const qnDefaultObject* boss = qnBattle::getAppObjectManager()->getAliveObject(m_objectId);
+    if (m_tutorial == Tutorial::BossAppears && boss) {
+        const rt::Vec2 position = qnBattle::getCurrentGameMap()->getScreenPosByMapPos(boss->getPos());
+        m_handArrow = addSprite(*getBattleRoot(), HAND_ARROW_SPRITE,
+                                {.at = position, .scale = uiScale(), .z = ZOrder::HAND_ARROW});
+    }
+}
+
+void qnActionShowTutorial::endTalk(int tutorial)
+{
+    if (tutorial == Tutorial::BossAppears) {
+        qnTutorial::getInstance()->showTutorial(getBattleRoot(), Tutorial::BossAdvice, this, true, false);
+    } else if (tutorial == Tutorial::BossAdvice) {
+        releaseBattleFromTutorial();
+        if (m_handArrow)
+            m_handArrow->removeFromParent();
+        removeFromParent();
+    }
+}
