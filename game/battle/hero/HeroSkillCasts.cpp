@@ -2,7 +2,6 @@
 
 #include "engine/core/qnEngineRoot.h"
 #include "engine/sprite/qnSprite.h"
-#include "game/battle/RandomOffset.h"
 #include "game/battle/hero/qnHeroSkillCrossKnife.h"
 #include "game/battle/hero/qnTowerSweep.h"
 #include "game/battle/map/qnGameMap.h"
@@ -10,33 +9,27 @@
 #include "game/battle/stage/qnBattle.h"
 #include "game/battle/stage/qnBattleListener.h"
 #include "game/battle/unit/qnDefaultObject.h"
+#include "game/battle/unit/qnUnitRandom.h"
 #include "game/battle/weapons/qnMagicWeapons.h"
 #include "game/battle/weapons/qnWeaponGun.h"
 
 namespace {
 
-struct Range {
-    int min;
-    int max;
-
-    int draw() const { return qnLib::nextRandom(min, max); }
-};
-
 constexpr float SHOT_RADIUS = 16;
 constexpr int Z_SCYTHE = 2;
 
 // Distances are from the castle, unless they say otherwise.
-constexpr Range AXE_START_BEHIND{200, 250};
+constexpr IntRange AXE_START_BEHIND{200, 250};
 constexpr float AXE_START_BELOW_TOP = 50;
-constexpr Range AXE_LANDING_AHEAD{400, 500};
+constexpr IntRange AXE_LANDING_AHEAD{400, 500};
 constexpr float AXE_LANDING_ABOVE = 10;
 
 constexpr int ARROW_COUNT = 30;
-constexpr Range ARROW_SPEED{580, 620};
-constexpr Range RAIN_LANDING_AHEAD{200, 700};
+constexpr IntRange ARROW_SPEED{580, 620};
+constexpr IntRange RAIN_LANDING_AHEAD{200, 700};
 constexpr float RAIN_LANDING_SCATTER = 10;
-constexpr Range RAIN_FALL_HEIGHT{400, 800};
-constexpr Range LINE_START_BEYOND_EDGE{0, 480};
+constexpr IntRange RAIN_FALL_HEIGHT{400, 800};
+constexpr IntRange LINE_START_BEYOND_EDGE{0, 480};
 constexpr float LINE_START_BELOW_TOP = 30;
 constexpr rt::Vec2 LINE_FLIGHT{1000, 0};
 
@@ -57,7 +50,7 @@ void shootArrow(const qnDefaultObject& tower, const char* spriteId, const char* 
     const qnProjectileData arrow{.spriteId = spriteId,
                                  .boomEffect = boomEffect,
                                  .radius = SHOT_RADIUS,
-                                 .speed = static_cast<float>(ARROW_SPEED.draw()),
+                                 .speed = ARROW_SPEED.drawFloat(),
                                  .damageRange = 30,
                                  .drawPriority = DrawPriority::FLOOR_EFFECT,
                                  .showBoom = true,
@@ -126,7 +119,7 @@ void castScythe(qnDefaultObject& tower, const qnDamageData& damage)
 void castLineArrow(const qnDefaultObject& tower, const qnDamageData& damage)
 {
     const rt::Vec2 corner = getViewCorner();
-    const Range height{GROUND_Y_MIN, truncateToInt(corner.y - LINE_START_BELOW_TOP)};
+    const IntRange height{GROUND_Y_MIN, truncateToInt(corner.y - LINE_START_BELOW_TOP)};
     for (int i = 0; i < ARROW_COUNT; ++i) {
         const float x = corner.x - LINE_START_BEYOND_EDGE.draw();
         const rt::Vec2 start(x, height.draw());

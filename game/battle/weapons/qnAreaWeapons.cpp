@@ -1,12 +1,12 @@
 #include "game/battle/weapons/qnAreaWeapons.h"
 
 #include "engine/util/qnLib.h"
-#include "engine/util/qnNumbers.h"
 #include "game/battle/effects/qnActionSendMessage.h"
 #include "game/battle/map/qnGameMap.h"
 #include "game/battle/stage/qnBattle.h"
 #include "game/battle/unit/qnDefaultObject.h"
 #include "game/battle/unit/qnUnitEffects.h"
+#include "game/battle/unit/qnUnitRandom.h"
 #include "game/data/hub/qnGame.h"
 
 namespace {
@@ -41,7 +41,7 @@ void qnWeaponStun::afflict(qnDefaultObject& unit) const
 void qnWeaponTransform::afflict(qnDefaultObject& unit) const
 {
     const std::string& shape = unit.getGameObjectData().transform_to;
-    if (shape.empty() || unit.isBoss() || !qnLib::isMatchProbability(truncateToInt(m_data.effect_probability)))
+    if (shape.empty() || unit.isBoss() || !rollWholePercent(m_data.effect_probability))
         return;
     showMapEffect("effect_31", unit.getPos() + unit.getCenterPos(), unit.getDrawPriority() + 1);
     qnGame::getInstance()->playSound(getCry(shape));

@@ -9,6 +9,7 @@
 #include "game/battle/weapons/qnWeapon.h"
 #include "tests/game/support/HeadlessGame.h"
 
+#include <algorithm>
 #include <functional>
 
 namespace test {

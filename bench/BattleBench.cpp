@@ -1,0 +1,97 @@
+// One simulated frame of a battle, not drawn, with the number of fighting units and of shots in flight held steady.
+
+#include "bench/Allocations.h"
+#include "engine/util/qnLib.h"
+#include "game/battle/projectiles/qnProjectile.h"
+#include "tests/game/battle_support/HeadlessBattle.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+constexpr float WARM_UP_SECONDS = 10;
+
+/// Two armies of soldiers and archers, who meet in the middle under a hail of arrows from both sides.
+/// Whoever falls and whatever lands is replaced before the next frame.
+class SteadyBattle : public test::HeadlessBattle {
+public:
+    SteadyBattle(int units, int shots) : m_unitsASide(units / 2), m_shots(shots)
+    {
+        stage.play_type = PlayType::Endless;
+        for (const char* id : {"soldier", "archer"})
+            addRow(id, id, "health=1000, hit_effect=effect_2, drop_gold_min=1, drop_gold_max=3");
+        startBattle();
+        tower().setReceiveDamageRatio(0);
+    }
+
+    void runFrame()
+    {
+        for (Faction faction : {Faction::Player, Faction::Enemy}) {
+            const int castle = faction == Faction::Player;
+            for (int i = objects().getFactionObjectSize(faction, true) - castle; i < m_unitsASide; ++i)
+                enlist(faction);
+        }
+        for (int i = countShots(); i < m_shots; ++i)
+            shoot(i % 2 == 0 ? Faction::Player : Faction::Enemy);
+        step();
+    }
+
+    static int countShots()
+    {
+        return static_cast<int>(std::ranges::count(objects().getObjects(), BattleObjectType::Projectile,
+                                                   [](const qnObject* object) { return object->getObjectType(); }));
+    }
+
+private:
+    static rt::Vec2 pickPoint(int left, int right, int bottom, int top)
+    {
+        const int x = qnLib::nextRandom(left, right);
+        return rt::Vec2(x, qnLib::nextRandom(bottom, top));
+    }
+
+    void enlist(Faction faction)
+    {
+        const int left = faction == Faction::Player ? 200 : 700;
+        const char* id = qnLib::isMatchProbability(25) ? "archer" : "soldier";
+        spawn(id, pickPoint(left, left + 200, GROUND_Y_MIN, GROUND_Y_MAX), faction);
+    }
+
+    static void shoot(Faction faction)
+    {
+        const qnProjectileData arrow{.spriteId = "ammo_1",
+                                     .boomEffect = "effect_58",
+                                     .radius = 10,
+                                     .speed = 600,
+                                     .damageTargetCount = 1,
+                                     .damage = {.damage = 10}};
+        const int left = faction == Faction::Player ? 0 : 900;
+        const rt::Vec2 start = pickPoint(left, left + 60, 300, 600);
+        qnProjectile::make(&map(), &tower(), {faction, true}, start, pickPoint(300, 800, GROUND_Y_MIN, 400), arrow);
+    }
+
+    int m_unitsASide;
+    int m_shots;
+};
+
+void simulateBattle(benchmark::State& state, int units, int shots)
+{
+    SteadyBattle battle(units, shots);
+    for (float seconds = 0; seconds < WARM_UP_SECONDS; seconds += battle.FRAME_SECONDS)
+        battle.runFrame();
+
+    const std::int64_t allocationsBefore = allocationCount();
+    for (auto _ : state)
+        battle.runFrame();
+
+    using benchmark::Counter;
+    state.counters["times_real_time"] = Counter(battle.FRAME_SECONDS, Counter::kIsIterationInvariantRate);
+    state.counters["allocations"] = Counter(allocationCount() - allocationsBefore, Counter::kAvgIterations);
+    state.counters["objects"] = battle.objects().getObjects().size();
+    if (battle.stageProgress().isEndStage())
+        state.SkipWithError("the battle ended");
+}
+
+BENCHMARK_CAPTURE(simulateBattle, ordinary, 40, 100)->Name("Battle/ordinary")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(simulateBattle, crowded, 300, 600)->Name("Battle/crowded")->Unit(benchmark::kMicrosecond);
+
+} // namespace
