@@ -166,15 +166,12 @@ void qnAiBase::enterInit()
     m_previousState = AI_STATE_INIT;
     if (row().ai_param1 == "global_debuff")
         m_globalDebuffTimer = GLOBAL_DEBUFF_INTERVAL;
-
-    const auto* states = dynamic_cast<const qnSpriteList*>(unit().getSprite());
-    if (states && states->isExistSpriteState("appear") && row().id != NO_ENTRANCE_ID) {
-        setAiState(AI_STATE_APPEAR);
-        return;
-    }
     if (unit().hasAiActionType(AiAction::HitTimesAndFastOut))
         armOutCounter();
-    setAiState(AI_STATE_WAIT);
+
+    const auto* states = dynamic_cast<const qnSpriteList*>(unit().getSprite());
+    const bool makesEntrance = states && states->isExistSpriteState("appear") && row().id != NO_ENTRANCE_ID;
+    setAiState(makesEntrance ? AI_STATE_APPEAR : AI_STATE_WAIT);
 }
 
 void qnAiBase::enterAttack()

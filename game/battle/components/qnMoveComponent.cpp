@@ -33,7 +33,8 @@ float getSlopeDegrees(rt::Vec2 step)
 
 void qnMoveComponent::update(float dt)
 {
-    if (m_moving && unit().isCanAction())
+    // A sheltered unit cannot be hit, so it must not stroll out of its bunker.
+    if (m_moving && unit().isCanAction() && !unit().isInBunker())
         updateMove(dt);
 }
 
@@ -56,7 +57,8 @@ void qnMoveComponentFall::updateMove(float dt)
     unit().setPos(unit().getPos() + direction * getSpeed() * dt);
 }
 
-qnMoveComponentSpring::qnMoveComponentSpring() : m_jumpSpeed(SPRING_JUMP_SPEED.drawFloat()), m_verticalSpeed(m_jumpSpeed)
+qnMoveComponentSpring::qnMoveComponentSpring()
+    : m_jumpSpeed(SPRING_JUMP_SPEED.drawFloat()), m_verticalSpeed(m_jumpSpeed)
 {}
 
 void qnMoveComponentSpring::move()

@@ -43,14 +43,16 @@ void addBattleSprites(HeadlessEngine& engine)
     for (const char* id : {"dot", "top", "cradle", "move", "move_water", "move_sky", "head", "deco", "uigame/bhpbar_0",
                            "uigame/bhpbar_1"})
         xml += std::string("<sprite texturename='dot.png' cx='-1' cy='-1' id='") + id + "'/>";
-    for (const char* id : {"loop", "middle", "body", "npc_2000", "npc_2001", "npc_2002"})
+    for (const char* id : {"loop", "middle", "body", "npc_36", "npc_2000", "npc_2001", "npc_2002"})
         xml += animation(id, POSE_FRAMES, true, BODY);
     xml += animation("pose", POSE_FRAMES, false, BODY);
     for (int number = 0; number < 100; ++number) {
         for (const char* kind : {"effect_", "ammo_"})
             xml += animation(kind + std::to_string(number), EFFECT_FRAMES, false, SPECK);
     }
-    xml += stateList("unit", {"wait", "run", "attack", "hit", "death", "appear", "disappear", "landing"});
+    xml += stateList("unit", {"wait", "run", "attack", "hit", "death", "appear", "disappear", "land", "jump_up",
+                              "attack_wait", "hide_attack"});
+    xml += stateList("hut", {"wait", "building_0", "building_1", "building_2"});
     xml += stateList("cweapon", {"wait", "attack"}) + stateList("hweapon", {"wait", "attack"});
     xml += stateList("ice", {"wait", "end"});
     engine.addResources(xml);

@@ -33,7 +33,7 @@ struct GunUpgrades {
 /// A whole battle with no screen, on a few rows and plain sprites. Change `stage`, add rows, then call startBattle.
 ///
 /// Sprites: every "effect_<n>" and "ammo_<n>" plays 12 frames in 0.6 s; "unit" is 40 wide and 60 high, with the states
-/// wait and run, which loop, and attack, hit, death, appear, disappear and landing, of 6 frames in 0.3 s.
+/// wait and run, which loop, and every other that the code names, of 6 frames in 0.3 s; "hut" can be built.
 /// Rows: "dummy" has 100 health and does nothing; "soldier" is a dummy that walks at 100 and strikes for 10 a second;
 /// "archer" is a soldier that shoots from 300 away.
 class HeadlessBattle : public HeadlessGame, public qnBattleListener {
