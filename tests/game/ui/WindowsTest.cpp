@@ -1,3 +1,4 @@
+#include "engine/util/qnFormat.h"
 #include "game/ui/windows/qnLayerTalkWindow.h"
 #include "game/ui/windows/qnWindowCommon.h"
 #include "tests/game/ui/UiTest.h"
