@@ -1,4 +1,6 @@
+#include "game/battle/unit/qnUnitRandom.h"
 #include "game/data/tables/AppConst.h"
+#include "game/data/tables/qnGameObjectManager.h"
 #include "tests/game/battle/unit/UnitTest.h"
 
 namespace test {
@@ -306,6 +308,39 @@ TEST_F(WithHiddenWave, TheShipBacksAwayAndTheSunfishReturnsAsAnotherBoss)
     EXPECT_TRUE(unitsOf("next")[0]->isBoss());
     EXPECT_EQ(unitsOf("next")[0]->getHealth(), 60);
     EXPECT_EQ(countSprites("uigame/bhpbar_0"), 1);
+}
+
+TEST_F(WithHiddenWave, AnyAiWithAnySkillAndMoveTypeStaysOnFiniteGround)
+{
+    std::vector<std::string> aiTypes{"heli"};
+    std::ranges::transform(AI_CASES, std::back_inserter(aiTypes), &AiCase::name);
+    std::ranges::transform(RHYTHM_CASES, std::back_inserter(aiTypes), &RhythmCase::name);
+    ASSERT_EQ(aiTypes.size(), 38u);
+    addRow("odd", "archer", "ai_transform_to=next, skill_1_param1=next, ai_param1=next, hit_state=hit, interval=0.2");
+    qnGameObjectData row = qnGameObjectManager::getInstance()->getGameObjectData("odd");
+    constexpr int ALL_BITS = 0xfff;
+
+    for (const std::string& aiType : aiTypes) {
+        SCOPED_TRACE(aiType);
+        stage.field_type = flipCoin() ? FieldType::Land : FieldType::Sky;
+        startBattle();
+        row.ai_type = aiType;
+        for (int skill = 0; skill <= static_cast<int>(SkillId::Center); ++skill) {
+            row.skill.type = static_cast<SkillId>(skill);
+            row.skill.projectile_move = qnLib::nextRandom(0, 7);
+            row.move_type = qnLib::nextRandom(0, ALL_BITS) & qnLib::nextRandom(0, ALL_BITS) &
+                            ~(MoveType::TowerGround | MoveType::TowerAir);
+            row.ai_action_type = 1 << qnLib::nextRandom(0, 12);
+            row.collide_action = flipCoin() ? "bomb" : "";
+            const rt::Vec2 pos{randomBetween(130, 400), randomBetween(180, 190)};
+            stageProgress().createNpc(row, flipCoin() ? Faction::Enemy : Faction::Player, 0, pos, false);
+        }
+        runFor(2);
+        stageProgress().timeStop(0.2f);
+        runFor(1);
+        for (const qnObject* object : objects().getObjects())
+            ASSERT_TRUE(std::isfinite(object->getPos().x + object->getPos().y));
+    }
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "game/battle/components/qnDebuff.h"
 #include "game/battle/unit/qnDropItem.h"
 #include "game/data/tables/AppConst.h"
+#include "game/data/tables/qnStageManager.h"
 #include "runtime/text/Label.h"
 #include "tests/game/battle/unit/UnitTest.h"
 
@@ -293,7 +294,8 @@ TEST_F(Death, GoldIsWithheldOnlyFromNoDropKillsOfAReplay)
     EXPECT_EQ(goldOfKill(false), 7);
 
     stage.play_type = PlayType::Endless;
-    stage.mini_game_reward = 3;
+    setRows("stage", {"id=" + std::to_string(progress().progressRegion) + ", npc_health=100, mini_game_reward=3"});
+    qnStageManager::getInstance()->init();
     startBattle(NO_REGION);
     EXPECT_EQ(goldOfKill(false), 21);
 }
