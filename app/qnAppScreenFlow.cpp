@@ -1,6 +1,8 @@
 #include "app/qnAppScreenFlow.h"
 
 #include "engine/core/qnLogger.h"
+#include "game/lobby/shop/qnWindowShop.h"
+#include "game/lobby/upgrade/qnWindowUpgrade.h"
 #include "game/scenes/boot/qnStateLoading.h"
 #include "game/scenes/stage/qnStateStartStage.h"
 #include "game/scenes/tutorial/qnTutorial.h"
@@ -75,15 +77,21 @@ int qnAppScreenFlow::askQuestion(rt::Node& parent, const std::string& text, qnPo
 
 void qnAppScreenFlow::openDailyReward(rt::Node&, int) {}
 
-void qnAppScreenFlow::openShop(rt::Node&, int) {}
+void qnAppScreenFlow::openShop(rt::Node& parent, int zOrder)
+{
+    qnWindowShop::make(parent, zOrder);
+}
 
-void qnAppScreenFlow::openUpgradeHub(rt::Node&, int) {}
+void qnAppScreenFlow::openUpgradeHub(rt::Node& parent, int zOrder)
+{
+    qnWindowUpgrade::make(parent, zOrder);
+}
 
 void qnAppScreenFlow::openTutorialHelp(rt::Node&, int) {}
 
 rt::Node* qnAppScreenFlow::getShopParent()
 {
-    return nullptr;
+    return g_windowShop ? g_windowShop->getParent() : nullptr;
 }
 
 void qnAppScreenFlow::showAcquiredItem(rt::Node& parent, int battleItem)

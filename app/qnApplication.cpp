@@ -11,6 +11,7 @@
 #include "game/data/save/qnSave.h"
 #include "game/scenes/hud/qnGameUi.h"
 #include "game/scenes/hud/qnLayerPause.h"
+#include "game/lobby/shop/ShopOffers.h"
 #include "runtime/Director.h"
 #include "runtime/audio/Audio.h"
 
@@ -43,6 +44,7 @@ qnApplication::~qnApplication()
     // The screens use the singletons to their last breath.
     if (m_engineRoot)
         rt::director().endScenes();
+    resetItemOfTheDay();
 }
 
 rt::ContextAttributes qnApplication::contextAttributes() const

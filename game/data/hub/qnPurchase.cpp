@@ -129,7 +129,7 @@ bool give(const qnShopItem& item)
 
 } // namespace
 
-bool qnPurchase::purchaseComplete(const qnShopItem& item)
+bool qnPurchase::purchaseComplete(const qnShopItem& item, const qnGameResourceData& price)
 {
     const std::string itemKey =
         std::string(qnShop::getShopItemTypeWord(item.type)) + "_" + std::to_string(item.buy_size) + "_" + item.param1;
@@ -137,6 +137,8 @@ bool qnPurchase::purchaseComplete(const qnShopItem& item)
     analyticsLogEvent("buy_shop", {"buy_id", itemKey, "stage", std::to_string(region)});
     if (!give(item))
         return false;
+    if (price != qnGameResourceData())
+        qnSave::getInstance()->useAsset(price);
     qnSave::getInstance()->saveGame();
     game().reserveServerLog("purchase", "success", itemKey, region);
     return true;

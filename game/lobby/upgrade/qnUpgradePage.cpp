@@ -53,6 +53,8 @@ void qnUpgradePage::addRoundButton(rt::Menu& menu, qnSprite* image, int slotInPa
 
 void qnUpgradePage::announceBuildingField(int field)
 {
+    if (!qnSave::getInstance()->isOpenedConstructField(field))
+        return;
     rt::Node* screen = getParent()->getParent();
     if (screen && !qnSave::getInstance()->isRegionBuildingConstructed(field)) {
         qnScreenNotificationManager::getInstance()->addNotification(

@@ -62,6 +62,11 @@ void qnWindowUpgradeCommon::initUpgradeWindow(rt::Vec2 position, bool modal)
 {
     m_origin = m_bgPos = position;
     initWindow(modal);
+}
+
+void qnWindowUpgradeCommon::initWindow(bool modal)
+{
+    qnCommonWindowList::initWindow(modal);
     scheduleUpdate();
 }
 

@@ -23,6 +23,7 @@ public:
     static constexpr int FIRST_BUTTON_ID = 1000; ///< Plus a ButtonKind.
     static constexpr int NO_LEVEL = -1;
 
+    void initWindow(bool modal) override;
     /// Of two requests in one frame the later one counts. One made during the refresh is dropped.
     void requireUpdateUpgradeWindow(int kind);
     void update(float dt) override;

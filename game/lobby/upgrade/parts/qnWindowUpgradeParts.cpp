@@ -4,7 +4,6 @@
 #include "game/data/upgrade/qnUpgradePartsManager.h"
 #include "game/lobby/upgrade/common/UpgradeTexts.h"
 #include "game/lobby/upgrade/common/qnTabBar.h"
-#include "game/lobby/upgrade/common/qnWindowUpgradeCommonScrollViewLayer.h"
 #include "game/lobby/upgrade/parts/qnLayerInventoryInfo.h"
 #include "game/lobby/upgrade/parts/qnUpgradePartsInventory.h"
 #include "game/lobby/upgrade/parts/qnWindowUpgradeSlots.h"
@@ -42,9 +41,9 @@ qnUpgradePartsStat statGap(const qnUpgradePartsData& part, const qnUpgradePartsD
 
 } // namespace
 
-void qnWindowUpgradeParts::initWindow(bool)
+void qnWindowUpgradeParts::initWindow(bool modal)
 {
-    qnWindowUpgradeCommon::initWindow(true);
+    qnWindowUpgradeCommon::initWindow(modal);
     addUpgradeFrame();
     place(*this, rt::make<qnLayerInventoryInfo>(),
           {.at = fromOrigin(INVENTORY_INFO_OFFSET), .scale = uiScale(), .z = INVENTORY_INFO_Z});
@@ -56,7 +55,6 @@ void qnWindowUpgradeParts::initWindow(bool)
 
     m_panelPictures =
         place(*addExplanationWindow(DEFAULT_POSITION, FONT_SIZE), rt::make<rt::Node>(), {.z = PANEL_PICTURES_Z});
-    scheduleUpdate();
 }
 
 void qnWindowUpgradeParts::initUpgradeParts(qnWindowUpgradeSlots& page, int slot)
@@ -73,12 +71,8 @@ void qnWindowUpgradeParts::selectSubMenu(int slot)
         m_tabs->setNewMark(tab, progress().isExistNewPartsInInventory(m_look.firstPartsType + tab));
     refreshPage();
 
-    if (m_scrollLayer)
-        m_scrollLayer->removeFromParent();
-    m_scrollLayer = qnWindowUpgradeCommonScrollViewLayer::make(*this, m_origin);
     m_grid = rt::make<qnUpgradePartsInventory>();
-    m_grid->setListener(this);
-    m_grid->setScrollView(m_scrollLayer->getScrollView());
+    showBoard(*m_grid, *this);
     reloadGrid(0);
 }
 

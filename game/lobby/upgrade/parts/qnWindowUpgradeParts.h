@@ -8,7 +8,6 @@
 
 class qnTabBar;
 class qnUpgradePartsInventory;
-class qnWindowUpgradeCommonScrollViewLayer;
 class qnWindowUpgradeSlots;
 
 /// What the castle-parts and the hero-parts window share: a tab for each slot, the grid of the parts that fit it, and
@@ -59,7 +58,6 @@ private:
     Look m_look;
     std::size_t m_slot = 0;
     rt::Ref<qnTabBar> m_tabs;
-    rt::Ref<qnWindowUpgradeCommonScrollViewLayer> m_scrollLayer;
     rt::Ref<qnUpgradePartsInventory> m_grid;
     rt::Ref<rt::Node> m_panelPictures;
     rt::WeakRef<qnWindowUpgradeSlots> m_pageBelow;

@@ -1,0 +1,119 @@
+#include "game/lobby/upgrade/arms/qnWindowUpgradeMagic.h"
+
+#include "engine/util/qnFormat.h"
+#include "engine/util/qnNumbers.h"
+#include "game/data/save/qnSave.h"
+#include "game/data/tables/qnWeaponManager.h"
+#include "game/data/upgrade/qnUpgrade.h"
+#include "game/lobby/upgrade/common/UpgradeTexts.h"
+
+#include <algorithm>
+
+namespace {
+
+qnGameProgressData& progress()
+{
+    return qnSave::getInstance()->getGameProgressDataRef();
+}
+
+const qnUpgradeDataMagic& rowOf(int magic, int level)
+{
+    return qnUpgrade::getInstance()->getMagicSkillData(magic, level);
+}
+
+/// The chance of freezing for an ice magic, and the share that is drained for a blood magic.
+float sideEffect(int magic, const qnUpgradeDataMagic& row)
+{
+    return getDamageTypeByMagicSkill(magic) == DAMAGE_TYPE_ICE ? row.value2 : row.value1;
+}
+
+} // namespace
+
+void qnWindowUpgradeMagic::initUpgradeWindows()
+{
+    m_board = rt::make<qnWindowUpgradeMagicMain>();
+    showBoard(*m_board, *this);
+    m_board->initMagicMain();
+}
+
+void qnWindowUpgradeMagic::selectInventory(rt::Node&, int magic)
+{
+    m_infoIndex = magic;
+    updateUpgradeInfo();
+}
+
+void qnWindowUpgradeMagic::updateUpgradeInfo()
+{
+    offerUpgrade();
+    m_canEquip = isLearned();
+    setExplanationWindow((isLearned() ? getLevelHeader() + "\n" : "") + describeLevels() + getLockLine());
+    removeButtons();
+    setDetailExplanation(getMagicDescription(m_infoIndex));
+    addButton(ButtonKind::Equip, getButtonPos(0, 2), m_canEquip);
+    addButton(ButtonKind::Upgrade, getButtonPos(1, 2), m_canUpgrade);
+    updateUpgradeAsset();
+}
+
+void qnWindowUpgradeMagic::offerUpgrade()
+{
+    const int level = std::max(progress().getMagicLevel(m_infoIndex), 0);
+    const int maxLevel = rowOf(m_infoIndex, level).max_upgrade_level;
+    const int next = std::min(level, maxLevel) + 1;
+    offerNextLevel(level, maxLevel, rowOf(m_infoIndex, next).getUpgradeAsset(next));
+    m_canUpgrade = m_canUpgrade && progress().isMagicOpened(m_infoIndex);
+}
+
+std::string qnWindowUpgradeMagic::describeLevels() const
+{
+    const int magic = m_infoIndex;
+    const bool oneLevel = !isLearned() || isMaxLevel();
+    const std::string pattern = getMagicUpgradeDesc(magic, oneLevel);
+    const std::string title = getMagicTitle(magic, true);
+    const int range = truncateToInt(qnWeaponManager::getInstance()->getMagicWeaponData(magic).damage_range);
+    const qnUpgradeDataMagic& now = rowOf(magic, m_currentLevel);
+    if (oneLevel) {
+        return formatText(pattern, title, truncateToInt(now.value), range, truncateToInt(now.mana),
+                          truncateToInt(now.coolTime), sideEffect(magic, now));
+    }
+    const qnUpgradeDataMagic& next = rowOf(magic, m_nextLevel);
+    return formatText(pattern, title, truncateToInt(now.value), truncateToInt(next.value), range, range,
+                      truncateToInt(now.mana), truncateToInt(next.mana), truncateToInt(now.coolTime),
+                      truncateToInt(next.coolTime), sideEffect(magic, now), sideEffect(magic, next));
+}
+
+std::string qnWindowUpgradeMagic::getLockLine() const
+{
+    const qnWeaponData& weapon = qnWeaponManager::getInstance()->getMagicWeaponData(m_infoIndex);
+    if (weapon.isLockedCurrentProgress())
+        return "\n" + getOpenAtEpisodeString(weapon.open_episode, true);
+    if (!progress().isMagicOpened(m_infoIndex))
+        return "\n" + inColor(MarkupColor::UNMET, getMagicRequireUpgradeLevelDesc(m_infoIndex));
+    return "";
+}
+
+void qnWindowUpgradeMagic::clickButton(int kind)
+{
+    qnUpgradePage::clickButton(kind);
+    if (kind == ButtonKind::Upgrade)
+        clickUpgrade();
+    else if (kind == ButtonKind::Equip)
+        clickEquip();
+}
+
+void qnWindowUpgradeMagic::clickUpgrade()
+{
+    offerUpgrade();
+    takeOffer(ButtonKind::Upgrade, [this] { progress().setMagicLevel(m_infoIndex, m_nextLevel); });
+}
+
+void qnWindowUpgradeMagic::clickEquip()
+{
+    progress().equippedMagic = m_infoIndex;
+    commitChange(ButtonKind::Equip);
+}
+
+void qnWindowUpgradeMagic::doRequireUpdateUpgradeWindow(int)
+{
+    m_board->updateBoard();
+    updateUpgradeInfo();
+}

@@ -1,0 +1,72 @@
+#include "game/lobby/upgrade/arms/qnWindowUpgradeMainWeaponSkill.h"
+
+#include "engine/util/qnFormat.h"
+#include "engine/util/qnNumbers.h"
+#include "game/data/save/qnSave.h"
+#include "game/data/upgrade/qnUpgrade.h"
+#include "game/lobby/upgrade/common/UpgradeTexts.h"
+
+namespace {
+/// The field of the home base that flame opens.
+constexpr int FLAME_FIELD = 2;
+} // namespace
+
+qnWindowUpgradeMainWeaponSkill::qnWindowUpgradeMainWeaponSkill()
+    : qnWindowUpgradeLines({.background = "ui/back_7",
+                            .slots = {{{WeaponSkill::Fire, "ui/abutton_0"},
+                                       {WeaponSkill::Ice, "ui/abutton_1"},
+                                       {WeaponSkill::Dark, "ui/abutton_2"},
+                                       {WeaponSkill::Wind, "ui/abutton_3"},
+                                       {WeaponSkill::Chaos, "ui/abutton_4"},
+                                       {WeaponSkill::Flame, "ui/abutton_5"}}},
+                            .gatedLineName = WEAPON_SKILL_NAMES[WeaponSkill::Flame]})
+{}
+
+int qnWindowUpgradeMainWeaponSkill::getLevel(int skill) const
+{
+    return qnSave::getInstance()->getMainWeaponSkillLevel(skill);
+}
+
+void qnWindowUpgradeMainWeaponSkill::setLevel(int skill, int level)
+{
+    qnSave::getInstance()->getGameProgressDataRef().setWeaponSkillLevel(skill, level);
+}
+
+const qnUpgradeData& qnWindowUpgradeMainWeaponSkill::getRow(int skill, int level) const
+{
+    return qnUpgrade::getInstance()->getMainWeaponSkillData(skill, level);
+}
+
+std::string qnWindowUpgradeMainWeaponSkill::describeLevels(int skill) const
+{
+    const qnUpgradeDataMainWeaponSkill& now = qnUpgrade::getInstance()->getCurrentMainWeaponSkillData(skill);
+    const qnUpgradeDataMainWeaponSkill& next = qnUpgrade::getInstance()->getMainWeaponSkillData(skill, m_nextLevel);
+    // A maxed pattern has no placeholders for the next level's values.
+    const std::string pattern = getMainWeaponSkillTypeUpgradeDesc(skill, isMaxLevel());
+    const std::string title = getMainWeaponSkillTypeTitle(skill, true);
+    if (skill != WeaponSkill::Flame)
+        return formatText(pattern, title, now.arrowCount, next.arrowCount, now.value, next.value);
+    return formatText(pattern, title, truncateToInt(now.value), truncateToInt(next.value), now.castChance,
+                      next.castChance);
+}
+
+std::string qnWindowUpgradeMainWeaponSkill::getDetailText(int skill) const
+{
+    return getMainWeaponSkillTypeDescription(skill);
+}
+
+bool qnWindowUpgradeMainWeaponSkill::isGateOpen() const
+{
+    return qnSave::getInstance()->isCanUpgradeFlame();
+}
+
+int qnWindowUpgradeMainWeaponSkill::getRequiredLevel(int flameLevel) const
+{
+    return requireUpgradeLevelForFlame(flameLevel);
+}
+
+void qnWindowUpgradeMainWeaponSkill::onUpgraded(int skill, int)
+{
+    if (skill == WeaponSkill::Flame)
+        announceBuildingField(FLAME_FIELD);
+}

@@ -1,0 +1,152 @@
+#include "game/lobby/upgrade/arms/qnWindowUpgradePrisoner.h"
+
+#include "engine/util/qnNumbers.h"
+#include "engine/util/qnStringHelper.h"
+#include "game/data/Checked.h"
+#include "game/data/save/qnSave.h"
+#include "game/data/tables/qnWeaponManager.h"
+#include "game/lobby/upgrade/common/UpgradeTexts.h"
+#include "game/ui/Texts.h"
+
+namespace {
+
+/// The field of the home base that the troops open.
+constexpr int TROOPS_FIELD = 3;
+
+/// Its number ends the id of the text that lists the troop's values.
+enum TroopKind { Unknown, Raider, Barrier, Fighter };
+
+constexpr std::array TROOP_KINDS{Raider,  Raider,  Raider,  Raider,  Raider,  Raider,
+                                 Barrier, Barrier, Barrier, Fighter, Fighter, Fighter};
+
+qnGameProgressData& progress()
+{
+    return qnSave::getInstance()->getGameProgressDataRef();
+}
+
+const qnWeaponData& rowOf(int troop)
+{
+    return qnWeaponManager::getInstance()->getTroopWeaponData(troop);
+}
+
+} // namespace
+
+void qnWindowUpgradePrisoner::initUpgradeWindows()
+{
+    std::vector<int> troops;
+    for (const qnWeaponData& row : qnWeaponManager::getInstance()->getWeaponListHasEquipType(EquipType::Prisoner))
+        troops.push_back(row.weapon_index);
+    m_grid = rt::make<qnUpgradePrisonerInventory>();
+    showBoard(*m_grid, *this);
+    m_grid->initInventory(std::move(troops));
+    m_grid->selectCell(0);
+}
+
+void qnWindowUpgradePrisoner::selectInventory(rt::Node&, int cell)
+{
+    m_infoIndex = *m_grid->getId(cell);
+    removeButtons();
+    if (isIndexOf(TROOP_KINDS, m_infoIndex)) {
+        initUpgradeInfo(cell);
+    } else {
+        setExplanationWindow("");
+        updateRequireAsset({});
+    }
+}
+
+void qnWindowUpgradePrisoner::initUpgradeInfo(int cell)
+{
+    updateOffer();
+    m_canEquip = isBought();
+
+    std::string text = isBought() ? getLevelHeader() : getText("color_desc_show_level", m_currentLevel);
+    text += "\n" + inBrackets(MarkupColor::TITLE, getText("name_prisoner_" + std::to_string(cell)));
+    text += "\n" + describeLevels();
+    if (const qnWeaponData& row = rowOf(m_infoIndex); row.isLockedCurrentProgress())
+        text += "\n" + getOpenAtEpisodeString(row.open_episode, true);
+    setExplanationWindow(text);
+
+    updateUpgradeAsset();
+    setDetailExplanation(getText("desc_prisoner_" + std::to_string(cell)));
+    addButton(ButtonKind::Equip, getButtonPos(0, 2), m_canEquip);
+    addButton(isBought() ? ButtonKind::Upgrade : ButtonKind::Buy, getButtonPos(1, 2), m_canUpgrade);
+}
+
+void qnWindowUpgradePrisoner::updateOffer()
+{
+    const qnWeaponData& row = rowOf(m_infoIndex);
+    if (isBought()) {
+        const int level = progress().getTroopLevel(m_infoIndex);
+        const int maxLevel = row.price.max_upgrade_level;
+        offerNextLevel(level, maxLevel, row.price.getUpgradeAsset(std::min(level, maxLevel) + 1));
+    } else {
+        m_currentLevel = 1;
+        m_nextLevel = NO_LEVEL;
+        offerPrice(row.price.getBuyAsset());
+    }
+    m_canUpgrade = m_canUpgrade && !row.isLockedCurrentProgress();
+}
+
+bool qnWindowUpgradePrisoner::isBought() const
+{
+    return progress().isTroopOpened(m_infoIndex);
+}
+
+std::string qnWindowUpgradePrisoner::describeLevels() const
+{
+    const qnWeaponData& row = rowOf(m_infoIndex);
+    const TroopKind kind = elementOr(TROOP_KINDS, m_infoIndex);
+    const int damage = truncateToInt(row.getDamage(m_currentLevel));
+    const int health = truncateToInt(row.getHealth(m_currentLevel));
+    const int nextDamage = truncateToInt(row.getDamage(m_nextLevel));
+    const int nextHealth = truncateToInt(row.getHealth(m_nextLevel));
+    const int count = qnStringHelper::parseInt(row.param2);
+
+    const bool oneLevel = m_nextLevel == NO_LEVEL;
+    const auto text = [&](auto... values) {
+        return getText((oneLevel ? "max_upgrade_prisoner_type_" : "upgrade_prisoner_type_") + std::to_string(kind),
+                       values..., row.require_prisoner, truncateToInt(row.cooltime));
+    };
+    if (kind == Raider)
+        return oneLevel ? text(damage, count) : text(damage, nextDamage, count);
+    if (kind == Barrier)
+        return oneLevel ? text(health) : text(health, nextHealth);
+    return oneLevel ? text(damage, health) : text(damage, nextDamage, health, nextHealth);
+}
+
+void qnWindowUpgradePrisoner::clickButton(int kind)
+{
+    qnUpgradePage::clickButton(kind);
+    if (kind == ButtonKind::Upgrade)
+        clickUpgrade();
+    else if (kind == ButtonKind::Equip)
+        clickEquip();
+    else if (kind == ButtonKind::Buy)
+        clickBuy();
+}
+
+void qnWindowUpgradePrisoner::clickUpgrade()
+{
+    updateOffer();
+    takeOffer(ButtonKind::Upgrade, [this] { progress().setTroopLevel(m_infoIndex, m_nextLevel); });
+}
+
+void qnWindowUpgradePrisoner::clickEquip()
+{
+    progress().equippedTroop = m_infoIndex;
+    commitChange(ButtonKind::Equip);
+}
+
+void qnWindowUpgradePrisoner::clickBuy()
+{
+    updateOffer();
+    m_canUpgrade = m_canUpgrade && !isBought();
+    if (takeOffer(ButtonKind::Buy, [this] { progress().openTroop(m_infoIndex); }))
+        announceBuildingField(TROOPS_FIELD);
+}
+
+void qnWindowUpgradePrisoner::doRequireUpdateUpgradeWindow(int)
+{
+    // This selects the same cell again, which renews the panel.
+    m_grid->updateInventory();
+}
