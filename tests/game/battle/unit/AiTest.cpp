@@ -129,7 +129,7 @@ TEST_F(Ai, ThoseWhoCannotGetToTheirSpotAttackAllTheSame)
     for (const std::string cells : {"move_speed=0", "move_type=ground;horz"}) {
         startBattle();
         spawnSoldier("skill_1=range, skill_range=500, projectile_id=ammo_2, projectile_speed=500, " + cells);
-        EXPECT_TRUE(towerGetsHurt(5)) << cells;
+        EXPECT_TRUE(towerGetsHurt()) << cells;
     }
 }
 

@@ -222,13 +222,13 @@ struct Shots : UnitTest, testing::WithParamInterface<ShotCase> {
 
 TEST_P(Shots, FlyTheirWayAndHitTheCastle)
 {
-    const Unit unit = spawnSoldier(rowOf(GetParam()), {900, 260});
+    const Unit unit = spawnSoldier(rowOf(GetParam()) + ", interval=4", {900, 260});
     ASSERT_TRUE(runUntil([] { return !objectsOf(BattleObjectType::Projectile).empty(); }));
     const rt::Ref shot = objectsOf(BattleObjectType::Projectile)[0];
     const rt::Vec2 start = shot->getPos();
     step();
     EXPECT_THAT(normalizeOrZero(shot->getPos() - start).y, Between(GetParam().lowestClimb, GetParam().highestClimb));
-    EXPECT_TRUE(towerGetsHurt(1.3f));
+    EXPECT_TRUE(towerGetsHurt(3));
     EXPECT_GT(unit->getPos().x, 400);
 }
 
