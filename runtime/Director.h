@@ -47,6 +47,9 @@ public:
     void replaceScene(Scene* scene);
     /// Destroys the scenes, what is posted and what is kept. Call it before destroying what their destructors use.
     void endScenes();
+    /// Asks the host to end the program once this frame is over.
+    void end() { m_ended = true; }
+    bool hasEnded() const { return m_ended; }
 
     /// One frame, not drawn: input, actions, updates, timers, posted functions; scene replacement; release.
     void step(float seconds);
@@ -84,6 +87,7 @@ private:
     Rect m_safeArea;
     float m_frameInterval = 1.0f / 60;
     bool m_animating = true;
+    bool m_ended = false;
     std::uint64_t m_frames = 0;
 
     std::unique_ptr<Files> m_files;

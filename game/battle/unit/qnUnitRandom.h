@@ -11,6 +11,7 @@ struct IntRange {
 
     int draw() const { return qnLib::nextRandom(min, max); }
     float drawFloat() const { return static_cast<float>(draw()); }
+    float drawTenths() const { return drawFloat() * 0.1f; }
     /// For ranges of percentages and of hundredths of a second.
     float drawHundredths() const { return drawFloat() * 0.01f; }
 };

@@ -6,7 +6,5 @@ namespace rt {
 class Node;
 }
 
-inline constexpr const char* LOBBY_MUSIC = "sound/bgm_world.mp3";
-
 /// Along the top edge: the resource strip, the castle's health and the battle items.
 void addStatusBars(rt::Node& hud);

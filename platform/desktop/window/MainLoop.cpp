@@ -31,7 +31,7 @@ public:
 
     void run()
     {
-        while (handleEvents()) {
+        while (!m_session.director().hasEnded() && handleEvents()) {
             if (m_session.isInBackground())
                 SDL_WaitEventTimeout(nullptr, BACKGROUND_WAIT_MILLISECONDS);
             else
