@@ -9,7 +9,9 @@
 namespace {
 
 constexpr std::array<int, HeroSlot::Count> TAB_PICTURES{12, 14, 18, 16};
-constexpr Placement SKILL_ICON{.at = {250, 220}, .z = -1};
+// Both stand clear of the panel's longest stat line.
+constexpr Placement PREVIEW{.at = {262, 180}, .scale = 1.3f};
+constexpr Placement SKILL_ICON{.at = {262, 175}};
 
 std::string skillId(const qnUpgradePartsData& part)
 {
@@ -36,7 +38,7 @@ qnWindowUpgradeHeroParts::qnWindowUpgradeHeroParts()
                             .firstPartsType = PartsType::Head,
                             .tabPictures = TAB_PICTURES,
                             .sellButton = {752, -319},
-                            .preview = {.at = {215, 180}, .scale = 1.3f}})
+                            .preview = PREVIEW})
 {}
 
 qnSprite* qnWindowUpgradeHeroParts::makePreview(const EquipSlots& slots) const

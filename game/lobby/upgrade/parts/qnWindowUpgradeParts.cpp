@@ -78,7 +78,8 @@ void qnWindowUpgradeParts::selectSubMenu(int slot)
 
 void qnWindowUpgradeParts::reloadGrid(int cell)
 {
-    std::vector<int> parts = progress().getInventoryUniqueIndexHasParts(m_look.firstPartsType + static_cast<int>(m_slot));
+    std::vector<int> parts =
+        progress().getInventoryUniqueIndexHasParts(m_look.firstPartsType + static_cast<int>(m_slot));
     sortUpgradePartsInventoryUniqueIndexList(parts);
     m_grid->initInventory(std::move(parts));
     clearUpgradeInfo();
@@ -115,13 +116,15 @@ void qnWindowUpgradeParts::initUpgradeInfo(int uniqueIndex)
 
     EquipSlots tried = equipSlots();
     tried[m_slot] = uniqueIndex;
-    place(*m_panelPictures, makePreview(tried), m_look.preview);
+    // A figure's own scale would not reach its parts.
+    place(*place(*m_panelPictures, rt::make<rt::Node>(), m_look.preview), makePreview(tried), {});
     decoratePanel(*m_panelPictures, part);
 }
 
 void qnWindowUpgradeParts::offerUpgrade(const qnUpgradePartsData& part)
 {
-    offerNextLevel(part.level, qnUpgradePartsManager::getInstance()->getMaxUpgradePartsLevel(part.parts_type, part.grade),
+    offerNextLevel(part.level,
+                   qnUpgradePartsManager::getInstance()->getMaxUpgradePartsLevel(part.parts_type, part.grade),
                    part.getUpgradeAsset(part.level + 1));
 }
 

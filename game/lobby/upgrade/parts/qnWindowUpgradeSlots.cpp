@@ -11,7 +11,7 @@ constexpr rt::Vec2 NEW_MARK_POS{66, 124};
 
 void qnWindowUpgradeSlots::initUpgradeWindows()
 {
-    m_background = addPageBg(m_look.background);
+    m_figureStand = place(*addPageBg(m_look.background), rt::make<rt::Node>(), m_look.figure);
     initNumberedList(static_cast<int>(m_look.slotButtons.size()));
     updateFigure();
 }
@@ -67,7 +67,6 @@ void qnWindowUpgradeSlots::openPartsWindow(int slot)
 
 void qnWindowUpgradeSlots::updateFigure()
 {
-    if (m_figure)
-        m_figure->removeFromParent();
-    m_figure = place(*m_background, makeFigure(), m_look.figure);
+    m_figureStand->removeAllChildren();
+    place(*m_figureStand, makeFigure(), {});
 }

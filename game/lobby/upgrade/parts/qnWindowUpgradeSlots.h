@@ -39,6 +39,5 @@ private:
     void updateFigure();
 
     Look m_look;
-    rt::Ref<qnSprite> m_background;
-    rt::Ref<qnSprite> m_figure;
+    rt::Ref<rt::Node> m_figureStand; ///< Scales the figure as a whole, which its own scale would not.
 };
