@@ -3,8 +3,12 @@
 #include "engine/core/qnLogger.h"
 #include "game/lobby/shop/qnWindowShop.h"
 #include "game/lobby/upgrade/qnWindowUpgrade.h"
+#include "game/lobby/help/qnWindowHelp.h"
+#include "game/lobby/worldmap/qnStateMainMap.h"
 #include "game/scenes/boot/qnStateLoading.h"
 #include "game/scenes/stage/qnStateStartStage.h"
+#include "game/scenes/story/qnStateEnding.h"
+#include "game/scenes/story/qnStateIntro.h"
 #include "game/scenes/tutorial/qnTutorial.h"
 #include "game/ui/feedback/qnLayerShowGetItem.h"
 #include "game/ui/feedback/qnScreenNotification.h"
@@ -24,6 +28,9 @@ struct State {
 /// Those that need nothing but their name. A battle is reached through startStage.
 constexpr State STATES[] = {
     {StateName::LOADING, qnStateLoading::createScene},
+    {StateName::INTRO, qnStateIntro::createScene},
+    {StateName::MAIN_MAP, qnStateMainMap::createScene},
+    {StateName::ENDING, qnStateEnding::createScene},
 };
 
 } // namespace
@@ -87,7 +94,10 @@ void qnAppScreenFlow::openUpgradeHub(rt::Node& parent, int zOrder)
     qnWindowUpgrade::make(parent, zOrder);
 }
 
-void qnAppScreenFlow::openTutorialHelp(rt::Node&, int) {}
+void qnAppScreenFlow::openTutorialHelp(rt::Node& parent, int zOrder)
+{
+    qnWindowHelp::make(parent, zOrder)->setTutorialMode(true);
+}
 
 rt::Node* qnAppScreenFlow::getShopParent()
 {

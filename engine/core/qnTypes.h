@@ -22,6 +22,12 @@ struct qnRect {
     constexpr T width() const { return x2 - x1; }
     constexpr T height() const { return y2 - y1; }
 
+    /// The edges are inside.
+    constexpr bool contains(CVector2<T> point) const
+    {
+        return point.x >= x1 && point.x <= x2 && point.y >= y1 && point.y <= y2;
+    }
+
     /// Rectangles that only touch do not overlap.
     constexpr bool overlaps(const qnRect& other) const
     {

@@ -2,13 +2,18 @@
 
 #include "game/battle/map/qnGameMap.h"
 #include "game/battle/stage/qnBattle.h"
+#include "game/battle/stage/qnStageProgress.h"
 #include "game/battle/unit/qnDefaultObject.h"
 #include "game/data/hub/qnGame.h"
+#include "game/data/save/ProgressQueries.h"
+#include "game/data/save/qnSave.h"
 #include "game/scenes/hud/qnGameUi.h"
 #include "game/scenes/result/qnGameResult.h"
+#include "game/scenes/story/qnLayerCinemaScene.h"
 #include "game/scenes/tutorial/qnActionShowTutorial.h"
 #include "game/scenes/tutorial/qnTutorial.h"
 #include "game/ui/feedback/qnLayerGameResource.h"
+#include "runtime/Director.h"
 
 qnStageData g_currentStageData;
 
@@ -31,7 +36,14 @@ void qnLayerStage::initStage()
     qnBattle::initStageProgress(g_currentStageData);
     map->initGameMap("back_" + g_currentStageData.background);
 
-    qnGameUi::make(*this);
+    const qnCinemaSceneFile opening = getCinemaSceneFile(g_currentStageData.id, false);
+    if (opening.index >= 0 && !qnSave::getInstance()->isSeeCinemaScene(opening.index)) {
+        place(*this, rt::make<qnLayerCinemaScene>(), {.z = ZOrder::COVER})
+            ->initCinemaScene(opening.file, CinemaMode::StageStart, opening.index);
+        qnBattle::getCurrentStageProgress()->setCinemaScene(true);
+    } else {
+        qnGameUi::make(*this);
+    }
 
     // Places the castle and the camera before the first frame is drawn.
     if (qnDefaultObject* tower = map->getTower())
@@ -43,9 +55,10 @@ void qnLayerStage::showResult(bool cleared)
     qnGameResult::make(cleared);
 }
 
-void qnLayerStage::showEndCinemaScene(const std::string&, int)
+void qnLayerStage::showEndCinemaScene(const std::string& file, int sceneIndex)
 {
-    showResult(true);
+    place(*rt::director().runningScene(), rt::make<qnLayerCinemaScene>(), {.z = ZOrder::COVER})
+        ->initCinemaScene(file, CinemaMode::StageEnd, sceneIndex);
 }
 
 bool qnLayerStage::showWarpTutorial()

@@ -1,0 +1,45 @@
+#include "game/scenes/story/qnLayerCinemaScene.h"
+
+#include "game/battle/stage/qnBattle.h"
+#include "game/battle/stage/qnStageProgress.h"
+#include "game/data/save/qnSave.h"
+#include "game/scenes/hud/qnGameUi.h"
+#include "game/scenes/result/qnGameResult.h"
+
+void qnLayerCinemaScene::initCinemaScene(const std::string& file, CinemaMode mode, int sceneIndex)
+{
+    m_mode = mode;
+    m_sceneIndex = sceneIndex;
+    swallowTouches();
+    m_manager.initScene(file);
+    m_manager.startScene();
+    scheduleUpdate();
+}
+
+void qnLayerCinemaScene::update(float dt)
+{
+    m_manager.update(dt);
+    if (!m_manager.isEnd())
+        return;
+    m_manager.endCinema();
+    handOver();
+    removeFromParent();
+}
+
+void qnLayerCinemaScene::handOver()
+{
+    if (m_mode == CinemaMode::StageStart) {
+        qnBattle::getCurrentStageProgress()->setCinemaScene(false);
+        saveAsSeen();
+        qnGameUi::make(*getParent());
+    } else if (m_mode == CinemaMode::StageEnd) {
+        saveAsSeen();
+        qnGameResult::make(true);
+    }
+}
+
+void qnLayerCinemaScene::saveAsSeen() const
+{
+    qnSave::getInstance()->setSeeCinemaScene(m_sceneIndex);
+    qnSave::getInstance()->saveGame();
+}
