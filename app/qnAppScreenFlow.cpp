@@ -1,9 +1,12 @@
 #include "app/qnAppScreenFlow.h"
 
 #include "engine/core/qnLogger.h"
+#include "game/lobby/base/qnLayerDailyReward.h"
+#include "game/lobby/base/qnMainPost.h"
+#include "game/lobby/base/qnStateMain.h"
+#include "game/lobby/help/qnWindowHelp.h"
 #include "game/lobby/shop/qnWindowShop.h"
 #include "game/lobby/upgrade/qnWindowUpgrade.h"
-#include "game/lobby/help/qnWindowHelp.h"
 #include "game/lobby/worldmap/qnStateMainMap.h"
 #include "game/scenes/boot/qnStateLoading.h"
 #include "game/scenes/stage/qnStateStartStage.h"
@@ -27,13 +30,17 @@ struct State {
 
 /// Those that need nothing but their name. A battle is reached through startStage.
 constexpr State STATES[] = {
-    {StateName::LOADING, qnStateLoading::createScene},
-    {StateName::INTRO, qnStateIntro::createScene},
-    {StateName::MAIN_MAP, qnStateMainMap::createScene},
-    {StateName::ENDING, qnStateEnding::createScene},
+    {StateName::LOADING, qnStateLoading::createScene},  {StateName::INTRO, qnStateIntro::createScene},
+    {StateName::MAIN_MAP, qnStateMainMap::createScene}, {StateName::ENDING, qnStateEnding::createScene},
+    {StateName::MAIN, qnStateMain::createScene},
 };
 
 } // namespace
+
+qnAppScreenFlow::~qnAppScreenFlow()
+{
+    g_mainPostWindowUpdateData = {};
+}
 
 qnScreenFlow::Owned qnAppScreenFlow::createTutorial()
 {
@@ -82,7 +89,10 @@ int qnAppScreenFlow::askQuestion(rt::Node& parent, const std::string& text, qnPo
                                                                listener);
 }
 
-void qnAppScreenFlow::openDailyReward(rt::Node&, int) {}
+void qnAppScreenFlow::openDailyReward(rt::Node& parent, int day)
+{
+    place(parent, rt::make<qnLayerDailyReward>(), {.z = ZOrder::POPUP})->initDailyReward(day);
+}
 
 void qnAppScreenFlow::openShop(rt::Node& parent, int zOrder)
 {

@@ -5,6 +5,9 @@
 /// The one place that knows every screen: it answers the calls that run upward from the hub and the lower screens.
 class qnAppScreenFlow : public qnScreenFlow {
 public:
+    /// Forgets what the screens keep from one visit to the next.
+    ~qnAppScreenFlow() override;
+
     Owned createTutorial() override;
     Owned createPopupWindowManager() override;
     Owned createScreenNotificationManager() override;

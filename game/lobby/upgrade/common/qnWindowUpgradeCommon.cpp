@@ -144,12 +144,12 @@ void qnWindowUpgradeCommon::setDetailExplanation(std::string text)
     addButton(ButtonKind::Detail, fromOrigin(DETAIL_BUTTON_OFFSET), true);
 }
 
-void qnWindowUpgradeCommon::addButton(int kind, rt::Vec2 topLeft, bool enabled)
+rt::MenuItem* qnWindowUpgradeCommon::addButton(int kind, rt::Vec2 topLeft, bool enabled)
 {
-    addButton(kind, BUTTON_SPRITES[static_cast<std::size_t>(kind)], topLeft, enabled);
+    return addButton(kind, BUTTON_SPRITES[static_cast<std::size_t>(kind)], topLeft, enabled);
 }
 
-void qnWindowUpgradeCommon::addButton(int kind, std::string_view spriteId, rt::Vec2 topLeft, bool enabled)
+rt::MenuItem* qnWindowUpgradeCommon::addButton(int kind, std::string_view spriteId, rt::Vec2 topLeft, bool enabled)
 {
     removeButton(kind);
     qnSprite* image = makeSprite(spriteId);
@@ -168,6 +168,7 @@ void qnWindowUpgradeCommon::addButton(int kind, std::string_view spriteId, rt::V
         button->setUseSelectedAnimation(false);
         addSprite(*button, "effect_27", {.anchor = rt::ANCHOR_BOTTOM_LEFT, .z = 1});
     }
+    return button;
 }
 
 void qnWindowUpgradeCommon::removeButton(int kind)

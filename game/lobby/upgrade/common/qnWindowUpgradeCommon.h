@@ -52,8 +52,8 @@ protected:
     void setDetailExplanation(std::string text);
 
     /// Both replace the button of that kind.
-    void addButton(int kind, rt::Vec2 topLeft, bool enabled);
-    void addButton(int kind, std::string_view spriteId, rt::Vec2 topLeft, bool enabled);
+    rt::MenuItem* addButton(int kind, rt::Vec2 topLeft, bool enabled);
+    rt::MenuItem* addButton(int kind, std::string_view spriteId, rt::Vec2 topLeft, bool enabled);
     void removeButtons();
     /// In the row of one or two buttons under the panel.
     rt::Vec2 getButtonPos(int index, int count) const;

@@ -1,0 +1,203 @@
+#include "game/lobby/base/qnMainPost.h"
+
+#include "engine/services/qnAccountIds.h"
+#include "engine/util/qnDateData.h"
+#include "game/data/Checked.h"
+#include "game/data/hub/qnGame.h"
+#include "game/data/ids/Buildings.h"
+#include "game/data/qnScreenFlow.h"
+#include "game/lobby/base/qnMainPostBossAction.h"
+#include "game/lobby/minigames/qnMapObjectActionFishing.h"
+#include "game/lobby/minigames/qnMapObjectActionRacing.h"
+#include "game/scenes/tutorial/qnTutorial.h"
+#include "game/scenes/widgets/qnCastleBurnMarks.h"
+#include "game/ui/Layout.h"
+#include "game/ui/Sounds.h"
+#include "game/ui/feedback/qnScreenNotification.h"
+#include "runtime/Director.h"
+#include "runtime/render/Texture.h"
+
+#include <algorithm>
+#include <utility>
+
+qnMainPost* g_mainPost = nullptr;
+qnWindowMapUpdateData g_mainPostWindowUpdateData;
+
+namespace {
+
+// On the base picture.
+constexpr qnRect<float> CASTLE_AREA{380, 182, 548, 398};
+constexpr qnCastleBurnMarks::Places BURN_PLACES{{{417, 236}, {498, 228}, {428, 342}}};
+constexpr float FIRST_VIEW_Y = 192;
+
+/// A figure that opens a screen of the games service.
+struct ServiceButton {
+    const char* sprite;
+    rt::Vec2 position;
+    void (*show)();
+};
+constexpr ServiceButton SERVICE_BUTTONS[] = {
+    {"wmapnpc_0", {403, 43}, [] { gcShowLeaderboard(LEADERBOARD_TOTAL_SCORE.id); }},
+    {"wmapnpc_1", {540, 43}, gcShowAchievement},
+};
+constexpr qnRect<float> SERVICE_BUTTON_AREA{-45, -10, 45, 80}; ///< Around its position.
+
+void clickServiceButton(const ServiceButton& button)
+{
+    if (qnGame::getInstance()->isGameCenterSignedIn()) {
+        playUiSound(UiSound::TAP);
+        button.show();
+    } else {
+        playUiSound(UiSound::REFUSED);
+        gcSignIn();
+    }
+}
+
+rt::Node* makeMapContent()
+{
+    auto* content = rt::make<rt::Layer>();
+    const qnSprite* picture = addSprite(*content, "wmap/wmap_0_and", {.anchor = rt::ANCHOR_BOTTOM_LEFT});
+    content->setContentSize(picture->getContentSize());
+    return content;
+}
+
+} // namespace
+
+qnMainPost::qnMainPost()
+{
+    g_mainPost = this;
+    m_reportPosition = true;
+    setMapUpdateInfo(&g_mainPostWindowUpdateData);
+    for (int field = 0; field < BUILDING_FIELD_COUNT; ++field)
+        m_fields.emplace_back(*this, field);
+}
+
+qnMainPost::~qnMainPost()
+{
+    if (g_mainPost == this)
+        g_mainPost = nullptr;
+}
+
+void qnMainPost::initMainPost()
+{
+    qnScreenNotificationManager::getInstance()->clearNotification();
+    // Setting the map up reports a view of its own.
+    const qnWindowMapUpdateData lastView = g_mainPostWindowUpdateData;
+    initMap(makeMapContent(), 0);
+
+    updateFields();
+    checkBossInvade();
+    if (!m_boss) {
+        addMapObject(rt::make<qnMapObjectActionFishing>(*this));
+        addMapObject(rt::make<qnMapObjectActionRacing>(*this));
+    }
+    for (const ServiceButton& button : SERVICE_BUTTONS)
+        addSprite(*this, button.sprite, {.at = button.position, .z = 1});
+    for (qnBuildingField& field : m_fields)
+        field.redraw();
+    initView(lastView);
+
+    qnGame::getInstance()->checkContinusConnectAndReward(getParent());
+    m_burnMarks = place(*this, rt::make<qnCastleBurnMarks>(BURN_PLACES), {.z = 1});
+    setReceiveEvent();
+    scheduleUpdate();
+    qnTutorial::getInstance()->showTutorial(getParent(), Tutorial::HomeBase);
+}
+
+void qnMainPost::initView(const qnWindowMapUpdateData& lastView)
+{
+    if (lastView.changed) {
+        setScale(lastView.scale);
+        updateScreenMaxMoveRect();
+        setMapPosition({lastView.x, lastView.y});
+    } else if (!m_boss) {
+        centerMap({getContentSize().x / 2, FIRST_VIEW_Y});
+    }
+}
+
+void qnMainPost::addMapObject(qnMapObjectAction* object)
+{
+    addChild(object, ZOrder::POPUP);
+    object->initMapObject();
+    m_mapObjects.emplace_back(object);
+}
+
+void qnMainPost::initBuilding(int field, bool refresh)
+{
+    if (refresh)
+        updateFields();
+    if (isIndexOf(m_fields, field))
+        m_fields[static_cast<std::size_t>(field)].redraw();
+}
+
+void qnMainPost::updateFields()
+{
+    for (qnBuildingField& field : m_fields)
+        field.updateRegionBuilding();
+}
+
+void qnMainPost::update(float dt)
+{
+    if (!std::exchange(m_hadFirstFrame, true)) {
+        // By now the scene before this one has let go of its textures.
+        rt::director().textures().removeUnused();
+        return;
+    }
+    qnGame& game = *qnGame::getInstance();
+    qnScreenNotificationManager::getInstance()->update(dt);
+    if (!std::exchange(m_askedForGift, true)) {
+        game.checkAndReceiveGiftAndReturnIsRequireRestart();
+        game.cancelLongTimeNoSeePush();
+    }
+    countTimeAtHome(dt);
+    updateFields();
+    game.checkRestoreHealth(getParent());
+    m_burnMarks->updateTowerBurnEffect();
+}
+
+void qnMainPost::countTimeAtHome(float dt)
+{
+    if (!m_secondsAtHome)
+        return;
+    *m_secondsAtHome += dt;
+    if (*m_secondsAtHome >= SECONDS_PER_HOUR) {
+        qnGame::getInstance()->unlockAchievement(Achievement::HourAtHome);
+        m_secondsAtHome.reset();
+    }
+}
+
+void qnMainPost::onClicked(rt::Vec2 mapPosition)
+{
+    if (std::ranges::any_of(m_mapObjects, [](const auto& object) { return object->swallowTouch(); }))
+        return;
+    for (const ServiceButton& button : SERVICE_BUTTONS) {
+        if (SERVICE_BUTTON_AREA.contains(mapPosition - button.position)) {
+            clickServiceButton(button);
+            return;
+        }
+    }
+    if (CASTLE_AREA.contains(mapPosition))
+        qnGame::getInstance()->getScreenFlow().openUpgradeHub(*getParent(), ZOrder::WINDOW);
+    for (qnBuildingField& field : m_fields) {
+        if (field.getArea().contains(mapPosition)) {
+            field.clickConstructField();
+            return;
+        }
+    }
+    clickMapObjects(mapPosition);
+    if (m_boss && m_boss->isClickedBossAction(mapPosition))
+        startBossInvade();
+}
+
+void qnMainPost::clickMapObjects(rt::Vec2 mapPosition)
+{
+    for (qnMapObjectAction* object : m_mapObjects) {
+        if (object->dontDistrub())
+            continue;
+        const bool isOnObject = object->isClickMapObject(mapPosition);
+        if (isOnObject && !object->isInPopupState())
+            object->actionClickMapObject();
+        else if (!isOnObject && object->isInPopupState())
+            object->cancalPopupState();
+    }
+}
