@@ -1,0 +1,74 @@
+#pragma once
+
+#include "game/battle/stage/qnBattle.h"
+#include "game/battle/stage/qnStageProgress.h"
+#include "game/battle/unit/qnDefaultObject.h"
+#include "game/data/ids/States.h"
+#include "game/ui/Texts.h"
+#include "tests/play/PlayTest.h"
+
+/// For tests that begin at or in a battle, at the design size.
+class BattlePlayTest : public PlayTest {
+protected:
+    static constexpr const char* HOME_BUTTON = "ui/pausebutton_4.png";
+    static constexpr const char* RETRY_BUTTON = "ui/pausebutton_0.png";
+    static constexpr const char* NEXT_BUTTON = "ui/pausebutton_2.png";
+    static constexpr const char* RESUME_BUTTON = "ui/pausebutton_3";
+    static constexpr const char* TALK_BUTTON = "ui/ui_2.png";
+
+    BattlePlayTest() { options.size = {960, 640}; }
+
+    /// Boots as a player who has seen every cut-scene and lesson and has reached that region.
+    void bootAtRegion(int region)
+    {
+        play("wait 0.1");
+        progress().cinemaSeen.fill(1);
+        progress().tutorialDone.fill(1);
+        for (int cleared = 1; cleared < region; ++cleared)
+            progress().setClearRegion(cleared);
+        progress().progressRegion = region;
+        play("until st_main");
+    }
+
+    void enterRegion(int region) { play(formatText("stage %d %d\nuntil st_game", region, region)); }
+
+    void bootIntoRegion(int region)
+    {
+        bootAtRegion(region);
+        enterRegion(region);
+    }
+
+    void waitForSprite(const std::string& id, double seconds = 10)
+    {
+        if (!pilot().waitUntil([&] { return screen().hasSprite(id); }, seconds))
+            throw pilot::Failure("the sprite " + id + " never showed");
+    }
+
+    bool showsLesson(int tutorial) { return screen().hasLabel(getText("tutorial_" + std::to_string(tutorial))); }
+
+    /// Expects the lesson on screen, and taps it away.
+    void readLesson(int tutorial)
+    {
+        play("wait 0.6");
+        if (!showsLesson(tutorial))
+            throw pilot::Failure(formatText("lesson %d is not on screen", tutorial));
+        play(std::string("tap-sprite ") + TALK_BUTTON);
+    }
+
+    /// Ends the stage at once, whatever the tables say of its enemies.
+    static void decideBattle(bool won)
+    {
+        stage().killObject(won ? stage().createNpc("npc_1", Faction::Enemy, 1, {800, GROUND_LINE_Y}, true) : &tower());
+    }
+
+    /// Up to the result's menu.
+    void finishBattle(bool won)
+    {
+        decideBattle(won);
+        waitForSprite(HOME_BUTTON);
+    }
+
+    static qnStageProgress& stage() { return *qnBattle::getCurrentStageProgress(); }
+    static qnDefaultObject& tower() { return *qnBattle::getTower(); }
+    static int gold() { return save().getAsset(Resource::Gold); }
+};

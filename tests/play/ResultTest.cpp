@@ -1,0 +1,110 @@
+#include "game/data/hub/qnGame.h"
+#include "game/scenes/result/qnGameResult.h"
+#include "tests/play/BattlePlayTest.h"
+
+namespace {
+
+class Result : public BattlePlayTest {
+protected:
+    static constexpr const char* AD_BUTTON = "inapp/itab_0";
+
+    /// What the panel pays, without what the last enemies drop. The back key is pressed all the while.
+    qnGameResourceData winImpatiently()
+    {
+        decideBattle(true);
+        pilot().waitUntil([] { return g_gameResult != nullptr; }, 10);
+        qnGameResourceData before;
+        for (int press = 0; press < 600 && state() == StateName::GAME && !screen().hasSprite(HOME_BUTTON); ++press) {
+            before = save().getAsset();
+            play("back");
+        }
+        return save().getAsset() - before;
+    }
+
+    static bool ownsPart(int partsTemplate)
+    {
+        return std::ranges::any_of(progress().partsInventory, [=](const qnInventoryData& entry) {
+            return entry.isInUse() && entry.part.index == partsTemplate && entry.isNew;
+        });
+    }
+};
+
+TEST_F(Result, AFirstClearPaysInFullHoweverEarlyTheBackKeyComesAndARepeatPaysLess)
+{
+    bootIntoRegion(5);
+    const qnStageData row = stage().getCurrentStageData();
+    EXPECT_EQ(winImpatiently(), row.clearReward);
+    EXPECT_TRUE(ownsPart(20001));
+    play("back\nuntil st_main 1");
+
+    enterRegion(5);
+    EXPECT_EQ(winImpatiently(), row.retryReward);
+    play("wait 3.1\ntap-sprite ui/pausebutton_2.png\nuntil st_start_stage 1");
+    EXPECT_EQ(qnGame::getInstance()->getCurrentStageRegionId(), 6);
+    EXPECT_EQ(progress().progressRegion, 6);
+}
+
+TEST_F(Result, TheFirstBossArmsTheInvasionAndSendsThePlayerHome)
+{
+    bootIntoRegion(10);
+    finishBattle(true);
+    EXPECT_FALSE(screen().hasSprite(RETRY_BUTTON) || screen().hasSprite(NEXT_BUTTON));
+    EXPECT_TRUE(screen().hasLabel(getText("msg_inform_enable_build_more_building")));
+    play("restart\nwait 0.1");
+    EXPECT_TRUE(ownsPart(40001));
+    EXPECT_EQ(progress().bossInvadeState, 1);
+}
+
+TEST_F(Result, TheEndOfAnEpisodeFadesToTheEndingWhateverTheBackKeySays)
+{
+    bootIntoRegion(100);
+    winImpatiently();
+    EXPECT_EQ(state(), StateName::ENDING);
+    play("restart\nwait 0.1");
+    EXPECT_TRUE(progress().isClearedRegion(100));
+    EXPECT_EQ(progress().progressRegion, 100);
+}
+
+TEST_F(Result, OneBackPressClosesOneThing)
+{
+    bootIntoRegion(3);
+    tower().setHealth(1);
+    finishBattle(false);
+    play("tap-sprite ui/pausebutton_0.png\nwait 0.6\nback\nwait 1");
+    EXPECT_FALSE(screen().hasSprite("ui/popup_0") || screen().hasSprite(RESUME_BUTTON));
+    EXPECT_EQ(state(), StateName::GAME);
+}
+
+TEST_F(Result, AWatchedVideoPaysOnceAndIsNotOfferedAgainAtOnce)
+{
+    bootIntoRegion(3);
+    finishBattle(false);
+    const int before = save().getAsset(Resource::Lifestone);
+    play("tap-sprite inapp/itab_0\nwait 1");
+    EXPECT_THAT(save().getAsset(Resource::Lifestone) - before, testing::AnyOf(1, 2));
+    EXPECT_FALSE(screen().hasSprite(AD_BUTTON));
+
+    enterRegion(3);
+    finishBattle(false);
+    EXPECT_FALSE(screen().hasSprite(AD_BUTTON));
+    play("clock 120");
+    enterRegion(3);
+    finishBattle(false);
+    EXPECT_TRUE(screen().hasSprite(AD_BUTTON));
+}
+
+TEST_F(Result, StagesOutsideTheRegionsHaveTheirOwnRewardsAndOnlyLeadHome)
+{
+    bootAtRegion(12);
+    qnGame::getInstance()->startBossInvade(10);
+    play("until st_game");
+    EXPECT_EQ(winImpatiently(), qnGameResourceData(0, 0, 5));
+    EXPECT_FALSE(screen().hasSprite(RETRY_BUTTON));
+
+    play("stage 11000 -1\nuntil st_game");
+    finishBattle(true);
+    EXPECT_TRUE(screen().hasLabel(getText("msg_clear_deepdungeon", 1)));
+    EXPECT_EQ(progress().progressRegion, 12);
+}
+
+} // namespace
