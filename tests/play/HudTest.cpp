@@ -67,6 +67,16 @@ TEST_F(Hud, EmptySlotsShowABlankButtonThatDoesNothing)
     EXPECT_FALSE(spendsMana("down 530 90\nmove 700 250\nup 700 250\ntap 870 90"));
 }
 
+TEST_F(Hud, AnEndlessStageWithItsOwnWeaponHasAClockAndNoSkillButtons)
+{
+    bootAtRegion(31);
+    play("stage 10002 -1\nuntil st_game\nwait 3.5");
+    const pilot::Screen shown = screen();
+    EXPECT_THAT(shown.texts(), testing::IsSupersetOf({"00", "03"}));
+    EXPECT_TRUE(shown.hasSprite("uigame/guigold_2.png"));
+    EXPECT_FALSE(shown.hasSprite("uigame/playbar_0") || shown.hasSprite("uigame/item_0"));
+}
+
 TEST_F(Hud, TheUltimateMagicNeedsNoDrag)
 {
     bootAtRegion(3);

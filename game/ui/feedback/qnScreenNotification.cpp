@@ -7,6 +7,8 @@ namespace {
 constexpr float SHOW_SECONDS = 4;
 constexpr float FADE_SECONDS = 1.5f;
 constexpr int FONT_SIZE = 24;
+constexpr float DARK_TEXT_GREEN = 0.5f;
+constexpr float OUTLINE_WIDTH = 1.5f;
 constexpr float LINE_HEIGHT = 30;
 constexpr rt::Vec2 NEWEST_LINE_OFFSET{50, -100}; ///< From the window's top-left corner.
 
@@ -16,6 +18,9 @@ qnScreenNotification::qnScreenNotification(const std::string& text, const qnColo
     : m_label(addText(*this, text, {.size = FONT_SIZE, .color = color})), m_remainTime(SHOW_SECONDS)
 {
     m_label->enableShadow();
+    // Pure red and blue are too dark to read on wood or at night.
+    if (color.g < DARK_TEXT_GREEN)
+        m_label->enableOutline(rt::WHITE, OUTLINE_WIDTH);
 }
 
 bool qnScreenNotification::age(float dt)
