@@ -1,0 +1,86 @@
+#pragma once
+
+#include "game/data/ids/States.h"
+#include "game/data/upgrade/qnUpgradePartsManager.h"
+#include "game/lobby/upgrade/common/qnWindowUpgradeCommon.h"
+#include "runtime/Director.h"
+#include "tests/play/PlayTest.h"
+
+/// Starts at the home base as a rich player who has read every tutorial.
+class LobbyWindowTest : public PlayTest {
+protected:
+    static constexpr const char* UPGRADE = "ui/button_0";
+    static constexpr const char* EQUIP = "ui/button_1";
+    static constexpr const char* BUY = "ui/button_3";
+    static constexpr const char* YES = "ui/button_5";
+    static constexpr const char* NO = "ui/button_4";
+    static constexpr const char* CLOSE = "ui/button_x.png";
+
+    void SetUp() override
+    {
+        pilot().waitUntil([] { return qnSave::getInstance() != nullptr; }, 10);
+        for (int tutorial = 0; tutorial <= Tutorial::WorldMap; ++tutorial)
+            save().setCompleteTutorial(tutorial, true);
+        save().setContinuationConnectDay(1);
+        setPurse(qnGameResourceData(50'000'000, 50'000, 50'000, 50'000));
+        play(std::string("restart\nuntil ") + StateName::MAIN + "\nwait 1");
+    }
+
+    /// Taps sprites in turn, and waits after each for what it opens.
+    template <class... Ids>
+    void tap(const Ids&... ids)
+    {
+        (play(std::string("tap-sprite ") + ids + "\nwait 0.5"), ...);
+    }
+
+    /// Two clicks on an action button of the front window, with no frame between them.
+    static void doubleClick(int buttonKind)
+    {
+        qnWindowUpgradeCommon* window = findFrontWindow(*rt::director().runningScene());
+        ASSERT_TRUE(window);
+        window->menuCallback(qnWindowUpgradeCommon::FIRST_BUTTON_ID + buttonKind);
+        window->menuCallback(qnWindowUpgradeCommon::FIRST_BUTTON_ID + buttonKind);
+    }
+
+    /// Saves as well.
+    void setPurse(const qnGameResourceData& purse)
+    {
+        progress().playerAsset = m_purse = purse;
+        save().saveGame();
+    }
+
+    /// Reads the save file back, so that what is checked next is on disk too, and expects that this much has been
+    /// paid since the last time.
+    void expectPaid(const qnGameResourceData& price)
+    {
+        const qnGameResourceData inMemory = save().getAsset();
+        ASSERT_TRUE(save().loadGame());
+        for (int resource = 0; resource < Resource::Count; ++resource) {
+            SCOPED_TRACE(getGameResourceName(resource));
+            EXPECT_EQ(m_purse.getValue(resource) - save().getAsset(resource), price.getValue(resource));
+            EXPECT_EQ(inMemory.getValue(resource), save().getAsset(resource));
+        }
+        m_purse = save().getAsset();
+    }
+
+    /// The unique index of a new part in the inventory.
+    static int addPart(int type, int grade)
+    {
+        const qnUpgradePartsManager& parts = *qnUpgradePartsManager::getInstance();
+        const int index = parts.getRandomParts(PartsCategory::OneType, type, grade, grade);
+        return progress().addToInventory(parts.makeUpgradePartsDataAppliedRandom(index, true, grade), true);
+    }
+
+private:
+    static qnWindowUpgradeCommon* findFrontWindow(rt::Node& node)
+    {
+        auto* front = dynamic_cast<qnWindowUpgradeCommon*>(&node);
+        for (rt::Node* child : node.getChildrenInDrawOrder()) {
+            if (qnWindowUpgradeCommon* window = findFrontWindow(*child))
+                front = window;
+        }
+        return front;
+    }
+
+    qnGameResourceData m_purse;
+};
