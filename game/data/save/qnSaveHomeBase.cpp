@@ -7,8 +7,6 @@
 
 namespace {
 
-/// The fields of the home base, each named after what opens it.
-enum : int { FIRST_FIELD, BOSS_FIELD, FLAME_FIELD, TROOPS_FIELD, EPISODE_FIELD };
 constexpr int FLAME_LEVEL_FOR_FIELD = 3;
 constexpr int TROOPS_FOR_FIELD = 3;
 
@@ -79,15 +77,15 @@ void qnSave::setRegionBuildingProduceStartDate(int field, const qnDateData& date
 bool qnSave::isOpenedConstructField(int field) const
 {
     switch (field) {
-    case FIRST_FIELD:
+    case BuildingField::First:
         return true;
-    case BOSS_FIELD:
+    case BuildingField::Boss:
         return m_progress.isClearedRegion(FIRST_BOSS_REGION);
-    case FLAME_FIELD:
+    case BuildingField::Flame:
         return m_progress.flameLevel >= FLAME_LEVEL_FOR_FIELD;
-    case TROOPS_FIELD:
+    case BuildingField::Troops:
         return getOpenedAssaultTroopsSize() >= TROOPS_FOR_FIELD;
-    case EPISODE_FIELD:
+    case BuildingField::Episode:
         return getCurrentEpisodeModeByCurrentProgress() > Episode::First;
     default:
         return false;
@@ -98,13 +96,13 @@ std::string qnSave::getRequireConstructFieldMessage(int field) const
 {
     const qnStringManager& strings = *qnStringManager::getInstance();
     switch (field) {
-    case BOSS_FIELD:
+    case BuildingField::Boss:
         return strings.getString("msg_open_building_1");
-    case FLAME_FIELD:
+    case BuildingField::Flame:
         return strings.formatString("msg_open_building_2", FLAME_LEVEL_FOR_FIELD);
-    case TROOPS_FIELD:
+    case BuildingField::Troops:
         return strings.formatString("msg_open_building_3", TROOPS_FOR_FIELD);
-    case EPISODE_FIELD:
+    case BuildingField::Episode:
         return strings.getString("msg_open_building_4");
     default:
         return {};

@@ -1,6 +1,8 @@
 #include "game/lobby/upgrade/qnUpgradePage.h"
 
 #include "game/data/save/qnSave.h"
+#include "game/lobby/base/qnMainPost.h"
+#include "game/scenes/result/qnGameResult.h"
 #include "game/ui/Texts.h"
 #include "game/ui/feedback/qnScreenNotification.h"
 
@@ -55,7 +57,9 @@ void qnUpgradePage::announceBuildingField(int field)
 {
     if (!qnSave::getInstance()->isOpenedConstructField(field))
         return;
-    rt::Node* screen = getParent()->getParent();
+    if (g_mainPost)
+        g_mainPost->initBuilding(field, true);
+    rt::Node* screen = g_mainPost ? g_mainPost->getParent() : g_gameResult;
     if (screen && !qnSave::getInstance()->isRegionBuildingConstructed(field)) {
         qnScreenNotificationManager::getInstance()->addNotification(
             *screen, getText("msg_inform_enable_build_more_building"), COLOR_GREEN);

@@ -22,6 +22,6 @@ protected:
     rt::Vec2 getRingPos(int slot) const;
     void addRoundButton(rt::Menu& menu, qnSprite* image, int slotInPage);
 
-    /// Redraws a field of the home base that may just have opened, and says so while it is unbuilt.
+    /// If a BuildingField is open, redraws it at the home base, and says so while it is unbuilt.
     void announceBuildingField(int field);
 };

@@ -6,11 +6,6 @@
 #include "game/data/upgrade/qnUpgrade.h"
 #include "game/lobby/upgrade/common/UpgradeTexts.h"
 
-namespace {
-/// The field of the home base that flame opens.
-constexpr int FLAME_FIELD = 2;
-} // namespace
-
 qnWindowUpgradeMainWeaponSkill::qnWindowUpgradeMainWeaponSkill()
     : qnWindowUpgradeLines({.background = "ui/back_7",
                             .slots = {{{WeaponSkill::Fire, "ui/abutton_0"},
@@ -68,5 +63,5 @@ int qnWindowUpgradeMainWeaponSkill::getRequiredLevel(int flameLevel) const
 void qnWindowUpgradeMainWeaponSkill::onUpgraded(int skill, int)
 {
     if (skill == WeaponSkill::Flame)
-        announceBuildingField(FLAME_FIELD);
+        announceBuildingField(BuildingField::Flame);
 }

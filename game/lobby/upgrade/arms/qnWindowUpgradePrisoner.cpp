@@ -10,9 +10,6 @@
 
 namespace {
 
-/// The field of the home base that the troops open.
-constexpr int TROOPS_FIELD = 3;
-
 /// Its number ends the id of the text that lists the troop's values.
 enum TroopKind { Unknown, Raider, Barrier, Fighter };
 
@@ -142,7 +139,7 @@ void qnWindowUpgradePrisoner::clickBuy()
     updateOffer();
     m_canUpgrade = m_canUpgrade && !isBought();
     if (takeOffer(ButtonKind::Buy, [this] { progress().openTroop(m_infoIndex); }))
-        announceBuildingField(TROOPS_FIELD);
+        announceBuildingField(BuildingField::Troops);
 }
 
 void qnWindowUpgradePrisoner::doRequireUpdateUpgradeWindow(int)
