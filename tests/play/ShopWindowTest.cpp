@@ -21,7 +21,7 @@ protected:
     void SetUp() override
     {
         LobbyWindowTest::SetUp();
-        tap("uiworld/wui_1");
+        tap("effect/36/effect_0");
     }
 
     static const qnShopItem& item(int index) { return qnShop::getInstance()->getShopItem(index); }

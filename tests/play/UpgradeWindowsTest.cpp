@@ -1,3 +1,6 @@
+#include "game/battle/stage/qnBattle.h"
+#include "game/battle/unit/qnDefaultObject.h"
+#include "game/data/ids/Stages.h"
 #include "game/data/tables/AppConst.h"
 #include "game/data/tables/qnWeaponManager.h"
 #include "game/data/upgrade/qnUpgrade.h"
@@ -111,6 +114,19 @@ TEST_F(UpgradeWindowsTest, EquipsUpgradesAndSellsHeroParts)
     tap(HUB, HERO_TAB, "ui/hbutton_1");
     equipUpgradeAndSell(progress().heroPartsSlot[HeroSlot::Weapon], spare);
     EXPECT_GT(save().getCurrentMaxHeroStat()[Stat::Damage], powerBefore);
+}
+
+TEST_F(UpgradeWindowsTest, AnUpgradeBoughtOnTheResultScreenStrengthensTheCastleOfTheNextBattle)
+{
+    progress().castleHealth = 1;
+    play("stage 4 4\nuntil st_game\nwait 1");
+    const float before = qnBattle::getTower()->getMaxHealth();
+    ASSERT_TRUE(pilot().waitUntil([this] { return screen().hasSprite(HUB); }, 300));
+    play("wait 1");
+
+    tap(HUB, "ui/cbutton_3", UPGRADE, CLOSE, CLOSE, "ui/pausebutton_0.png", YES);
+    play("until st_game\nwait 1");
+    EXPECT_GT(qnBattle::getTower()->getMaxHealth(), before);
 }
 
 TEST_F(UpgradeWindowsTest, AnEmptyTabHasNoButtons)
