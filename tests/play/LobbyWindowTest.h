@@ -1,14 +1,14 @@
 #pragma once
 
-#include "game/data/ids/States.h"
 #include "game/data/upgrade/qnUpgradePartsManager.h"
 #include "game/lobby/upgrade/common/qnWindowUpgradeCommon.h"
 #include "runtime/Director.h"
-#include "tests/play/PlayTest.h"
+#include "tests/play/BattlePlayTest.h"
 
 /// Starts at the home base as a rich player who has read every tutorial.
-class LobbyWindowTest : public PlayTest {
+class LobbyWindowTest : public BattlePlayTest {
 protected:
+    static constexpr int REGION = 4;
     static constexpr const char* UPGRADE = "ui/button_0";
     static constexpr const char* EQUIP = "ui/button_1";
     static constexpr const char* BUY = "ui/button_3";
@@ -18,12 +18,13 @@ protected:
 
     void SetUp() override
     {
-        pilot().waitUntil([] { return qnSave::getInstance() != nullptr; }, 10);
-        for (int tutorial = 0; tutorial <= Tutorial::WorldMap; ++tutorial)
-            save().setCompleteTutorial(tutorial, true);
+        // Not the design size, so that a missing UI scale shows.
+        options.size = {1280, 720};
+        play("wait 0.1");
         save().setContinuationConnectDay(1);
+        bootAtRegion(REGION);
         setPurse(qnGameResourceData(50'000'000, 50'000, 50'000, 50'000));
-        play(std::string("restart\nuntil ") + StateName::MAIN + "\nwait 1");
+        play("wait 1");
     }
 
     /// Taps sprites in turn, and waits after each for what it opens.

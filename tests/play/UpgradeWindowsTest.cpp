@@ -1,5 +1,3 @@
-#include "game/battle/stage/qnBattle.h"
-#include "game/battle/unit/qnDefaultObject.h"
 #include "game/data/ids/Stages.h"
 #include "game/data/tables/AppConst.h"
 #include "game/data/tables/qnWeaponManager.h"
@@ -118,15 +116,13 @@ TEST_F(UpgradeWindowsTest, EquipsUpgradesAndSellsHeroParts)
 
 TEST_F(UpgradeWindowsTest, AnUpgradeBoughtOnTheResultScreenStrengthensTheCastleOfTheNextBattle)
 {
-    progress().castleHealth = 1;
-    play("stage 4 4\nuntil st_game\nwait 1");
-    const float before = qnBattle::getTower()->getMaxHealth();
-    ASSERT_TRUE(pilot().waitUntil([this] { return screen().hasSprite(HUB); }, 300));
-    play("wait 1");
+    enterRegion(REGION);
+    const float before = tower().getMaxHealth();
+    finishBattle(true);
 
-    tap(HUB, "ui/cbutton_3", UPGRADE, CLOSE, CLOSE, "ui/pausebutton_0.png", YES);
+    tap(HUB, "ui/cbutton_3", UPGRADE, CLOSE, CLOSE, RETRY_BUTTON);
     play("until st_game\nwait 1");
-    EXPECT_GT(qnBattle::getTower()->getMaxHealth(), before);
+    EXPECT_GT(tower().getMaxHealth(), before);
 }
 
 TEST_F(UpgradeWindowsTest, AnEmptyTabHasNoButtons)
@@ -160,7 +156,8 @@ TEST_F(UpgradeWindowsTest, ExtendsTheInventoryUpToItsLimitAndNotOnCredit)
 TEST_F(UpgradeWindowsTest, MultishotWaitsForTheOtherLinesAndForTheNextEpisode)
 {
     tap(HUB, WEAPON_TAB, "ui/wbutton_5");
-    EXPECT_TRUE(screen().hasLabel(getText("warn_need_more_weapon_level_multishot", 2, requireUpgradeLevelForMultishot(2))));
+    EXPECT_TRUE(
+        screen().hasLabel(getText("warn_need_more_weapon_level_multishot", 2, requireUpgradeLevelForMultishot(2))));
     tap(YES, "ui/wbutton_5", UPGRADE);
     EXPECT_FALSE(screen().hasSprite(YES)) << "it warns only once";
     EXPECT_TRUE(screen().hasSprite(LOCK));
