@@ -34,10 +34,12 @@ protected:
         (play(std::string("tap-sprite ") + ids + "\nwait 0.5"), ...);
     }
 
+    static qnWindowUpgradeCommon* frontWindow() { return findFrontWindow(*rt::director().runningScene()); }
+
     /// Two clicks on an action button of the front window, with no frame between them.
     static void doubleClick(int buttonKind)
     {
-        qnWindowUpgradeCommon* window = findFrontWindow(*rt::director().runningScene());
+        qnWindowUpgradeCommon* window = frontWindow();
         ASSERT_TRUE(window);
         window->menuCallback(qnWindowUpgradeCommon::FIRST_BUTTON_ID + buttonKind);
         window->menuCallback(qnWindowUpgradeCommon::FIRST_BUTTON_ID + buttonKind);
