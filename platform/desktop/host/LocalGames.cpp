@@ -14,6 +14,7 @@ namespace desktop {
 namespace {
 
 constexpr double COMPLETE_PERCENT = 100;
+constexpr int AUTH_SIGNED_OUT = 1;
 
 void appendRow(std::string& rows, const qnAccountEntry& entry, bool korean, const std::string& value)
 {
@@ -37,6 +38,11 @@ LocalGames::LocalGames(std::string file, bool korean) : m_file(std::move(file)),
 void LocalGames::signIn()
 {
     postGameCenterAuth(GAME_CENTER_AUTH_SUCCESS);
+}
+
+void LocalGames::signOut()
+{
+    postGameCenterAuth(AUTH_SIGNED_OUT);
 }
 
 void LocalGames::reportScore(std::int64_t score, const std::string& leaderboardId)

@@ -14,7 +14,7 @@ public:
 
     void signIn() override;
     /// There is no account to leave: records go on being kept.
-    void signOut() override {}
+    void signOut() override;
     void reportScore(std::int64_t score, const std::string& leaderboardId) override;
     void showLeaderboard(const std::string& leaderboardId) override;
     void submitAchievement(const std::string& achievementId, double percent) override;

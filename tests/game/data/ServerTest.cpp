@@ -2,8 +2,7 @@
 #include "game/data/tables/AppConst.h"
 #include "runtime/net/HttpClient.h"
 #include "tests/game/data/DataTest.h"
-
-#include <httplib.h>
+#include "tests/support/LoopbackServer.h"
 
 #include <future>
 
@@ -16,30 +15,12 @@ class Server : public DataTest {
 protected:
     Server()
     {
-        m_server.Post(".*", [this](const httplib::Request& request, httplib::Response& response) {
-            std::unique_lock lock(m_mutex);
-            m_requests.push_back(request.path + " " + request.body);
-            const auto handler = answer;
-            lock.unlock();
-            response.set_content(handler(request), "text/plain");
-        });
-        m_server.set_keep_alive_max_count(1);
-        host.serverAddress = "http://127.0.0.1:" + std::to_string(m_server.bind_to_any_port("127.0.0.1"));
-        m_thread = std::thread([this] { m_server.listen_after_bind(); });
-        while (!m_server.is_running())
-            std::this_thread::yield();
+        host.serverAddress = m_server.address();
         qnEngineRoot::setVersion("7");
         startGame();
     }
 
-    ~Server() override { stopServer(); }
-
-    void stopServer()
-    {
-        m_server.stop();
-        if (m_thread.joinable())
-            m_thread.join();
-    }
+    void stopServer() { m_server.stop(); }
 
     void awaitAnswers()
     {
@@ -82,10 +63,15 @@ protected:
     std::function<std::string(const httplib::Request&)> answer = [](const auto&) { return ""; };
 
 private:
-    httplib::Server m_server;
-    std::thread m_thread;
     std::mutex m_mutex;
     std::vector<std::string> m_requests;
+    test::LoopbackServer m_server{[this](const httplib::Request& request) {
+        std::unique_lock lock(m_mutex);
+        m_requests.push_back(request.path + " " + request.body);
+        const auto handler = answer;
+        lock.unlock();
+        return handler(request);
+    }};
 };
 
 TEST_F(Server, AdParametersTakeOnlyWholeNumbers)
