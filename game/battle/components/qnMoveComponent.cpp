@@ -135,8 +135,13 @@ void qnMoveComponentBee::headFor(float targetY)
 
 void qnMoveComponentBee::updateMove(float dt)
 {
-    const rt::Vec2 pos = unit().getPos() + m_direction * getSpeed() * dt;
-    if (m_direction.y < 0 ? pos.y <= m_targetY : pos.y >= m_targetY)
+    const float step = getSpeed() * dt;
+    // It settles on its attack position: flitting to and fro across it, it might never count as having arrived.
+    const bool settles = m_attackPos && isChasing() && (*m_attackPos - unit().getPos()).length() <= step;
+    const rt::Vec2 pos = settles ? *m_attackPos : unit().getPos() + m_direction * step;
+    // A darting bee passes no target y, and would hover for good where a travelling castle used to be.
+    const bool outdated = m_attackPos && isChasing() && *m_attackPos != unit().getAiBase()->getCurrentValidAttackPos();
+    if (outdated || (m_direction.y < 0 ? pos.y <= m_targetY : pos.y >= m_targetY))
         pickNextTargetY();
     if (m_attackPos && std::abs(unit().getPos().x - m_attackPos->x) <= BEE_DART_DISTANCE) {
         // A bee that has turned to something else must not be drawn back to its old attack position.

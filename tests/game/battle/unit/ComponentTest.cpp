@@ -76,6 +76,21 @@ TEST_F(Components, ABeeSwingsAboveTheGroundHoweverLowItStarts)
     EXPECT_THAT(heightsOf(spawnSoldier("ai_type=, move_type=bee", {900, 0}), 8).second, Between(135, 140));
 }
 
+TEST_F(Components, ABeeKeepsUpWithATravellingCastle)
+{
+    stage.field_type = FieldType::Sky;
+    stage.zone_size = 10;
+    stage.tower_speed = 40;
+    startBattle();
+    std::vector<Unit> bees;
+    for (int speed = 150; speed < 300; speed += 10)
+        bees.push_back(spawnSoldier("move_type=fly;bee, damage=0, move_speed=" + std::to_string(speed), {1000, 450}));
+
+    runUntil([] { return tower().getPos().x > 2000; }, 60);
+    for (const Unit& bee : bees)
+        EXPECT_NEAR(bee->getPos().x, tower().getPos().x, 300);
+}
+
 TEST_F(Components, RowsChooseWhereUnitsEnter)
 {
     const struct {
