@@ -1,14 +1,11 @@
 // The game's own weapon rows, each in a battle with the game's own sprites and sounds.
 
-#include "engine/resource/qnResourceManager.h"
 #include "game/battle/hero/qnTowerHero.h"
 #include "game/battle/weapons/qnWeaponFactory.h"
 #include "game/data/tables/qnWeaponManager.h"
-#include "tests/game/battle_support/HeadlessBattle.h"
+#include "tests/game/arsenal/BakedBattleTest.h"
 
 #include <gmock/gmock.h>
-
-#include <filesystem>
 
 namespace {
 
@@ -17,19 +14,8 @@ using test::Unit;
 constexpr float ENEMY_HEALTH = 100000;
 constexpr rt::Vec2 AIM{560, 220};
 
-struct ArsenalTest : testing::Test, test::HeadlessBattle {
-    ArsenalTest()
-    {
-        host.assets.clear();
-        useBakedContent();
-        for (const auto& file : std::filesystem::directory_iterator(host.assetFolder + "/res")) {
-            if (file.path().extension() == ".xml")
-                qnResourceManager::getInstance()->loadResourceFile(file.path().filename(), false);
-        }
-        startGame();
-        save().addAsset(Resource::Prisoner, 1000);
-        stage.background = "meadow";
-    }
+struct ArsenalTest : BakedBattleTest {
+    ArsenalTest() { save().addAsset(Resource::Prisoner, 1000); }
 
     static std::vector<qnWeaponData> rowsOf(EquipType type)
     {
