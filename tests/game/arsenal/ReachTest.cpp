@@ -97,6 +97,10 @@ TEST_F(ReachTest, EveryWayToFightIsMet)
     expectAll(aiTypes, "normal ufo build ladder_up wander cave cave_normal cave_wander rescue fall_down heli bunker "
                        "target_shielder rain_bomb ony_move_attack time_stop defender assault assault_normal "
                        "assault_heal assault_bomb assault_33 assault_npc_126");
+    expectAll(
+        aiTypes,
+        "boss_elephant boss_mukity boss_mukity_2 boss_mukity_3 boss_drill boss_mole boss_crocodile "
+        "boss_bokruk1 boss_bokruk2 boss_priate_ship boss_servant boss_snowman boss_squid boss_molamola boss_dragon");
     expectAll(debuffs, "global_debuff global_debuff_23 global_debuff_114 "
                        "enemy_hp enemy_att break_touch break_type_1 mirror_touch");
     for (int skill = 0; skill <= static_cast<int>(SkillId::Center); ++skill)
@@ -115,6 +119,16 @@ TEST_F(ReachTest, EveryWayToPlayIsMet)
                 testing::ElementsAre(PlayType::Normal, PlayType::Hero, PlayType::Endless, PlayType::BossInvade));
     expectAll(weaponTypes, "gun ammo stun laser floor focus prison finger nuclear transform assault "
                            "fill_magic ammo_magic direct_magic hero_skill");
+}
+
+TEST_F(ReachTest, EveryBossCanInvadeTheBase)
+{
+    const qnStageManager& stages = *qnStageManager::getInstance();
+    const int zones = stages.getStageData(StageId::BOSS_INVADE).zone_size;
+    for (int region = 1; region < EPISODE_2_LAST_REGION; ++region) {
+        for (const qnBossSpawnData& boss : stages.getStageData(std::to_string(region)).bossList)
+            EXPECT_LE(boss.zone, zones) << boss.npcId << " waits in a zone that the invasion lacks";
+    }
 }
 
 TEST_F(ReachTest, TheUnitsThatTheCodeNamesFitTheirCases)
