@@ -114,8 +114,9 @@ bool qnAiBase::hasReachedAttackPos() const
 {
     const rt::Vec2 pos = unit().getPos();
     const rt::Vec2 direction = unit().getMoveDir();
-    return hasReached(pos.x, m_attackPos.x, direction.x) &&
-           (unit().hasMoveType(MoveType::Horz) || hasReached(pos.y, m_attackPos.y, direction.y));
+    // A unit that is all but level with the spot climbs too slowly ever to pass it, and would pace to and fro for good.
+    const bool level = unit().hasMoveType(MoveType::Horz) || std::abs(pos.y - m_attackPos.y) <= ARRIVAL_DISTANCE;
+    return hasReached(pos.x, m_attackPos.x, direction.x) && (level || hasReached(pos.y, m_attackPos.y, direction.y));
 }
 
 void qnAiBase::chooseAttackPos(const qnDefaultObject& target)
