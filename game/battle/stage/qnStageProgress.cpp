@@ -38,6 +38,14 @@ void countOne(int& counter)
     counter = saturatedAdd(counter, 1);
 }
 
+std::optional<qnCinemaSceneFile> findDueClosingScene(std::string_view stageId)
+{
+    const qnCinemaSceneFile closing = getCinemaSceneFile(stageId, true);
+    if (closing.index < 0 || qnSave::getInstance()->isSeeCinemaScene(closing.index))
+        return std::nullopt;
+    return closing;
+}
+
 } // namespace
 
 void qnStageProgress::initStage(const qnStageData& stage)
@@ -215,7 +223,8 @@ void qnStageProgress::endStage(bool cleared)
 
 void qnStageProgress::updateEndStage(float dt)
 {
-    if (qnDefaultObject* tower = qnBattle::getTower(); tower && m_cleared)
+    // A closing scene is acted out around the castle, which must still be in view for it.
+    if (qnDefaultObject* tower = qnBattle::getTower(); tower && m_cleared && !findDueClosingScene(m_stage.id))
         tower->setPos(tower->getPos() + rt::Vec2(VICTORY_RUN_SPEED * dt, 0));
     if (!m_endRemain)
         return;
@@ -232,9 +241,8 @@ void qnStageProgress::leaveStage()
     countOne(m_cleared ? progress.clearCount : progress.failCount);
     progress.playSeconds = truncateToInt(progress.playSeconds + double{m_playTime});
 
-    const qnCinemaSceneFile closing = getCinemaSceneFile(m_stage.id, true);
-    if (m_cleared && closing.index >= 0 && !qnSave::getInstance()->isSeeCinemaScene(closing.index))
-        qnBattle::getListener().showEndCinemaScene(closing.file, closing.index);
+    if (const std::optional<qnCinemaSceneFile> closing = findDueClosingScene(m_stage.id); closing && m_cleared)
+        qnBattle::getListener().showEndCinemaScene(closing->file, closing->index);
     else
         qnBattle::getListener().showResult(m_cleared);
 }

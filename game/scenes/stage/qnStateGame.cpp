@@ -59,6 +59,7 @@ void qnLayerStage::showEndCinemaScene(const std::string& file, int sceneIndex)
 {
     place(*rt::director().runningScene(), rt::make<qnLayerCinemaScene>(), {.z = ZOrder::COVER})
         ->initCinemaScene(file, CinemaMode::StageEnd, sceneIndex);
+    qnBattle::getCurrentStageProgress()->setCinemaScene(true);
 }
 
 bool qnLayerStage::showWarpTutorial()

@@ -28,18 +28,13 @@ void qnLayerCinemaScene::update(float dt)
 
 void qnLayerCinemaScene::handOver()
 {
-    if (m_mode == CinemaMode::StageStart) {
-        qnBattle::getCurrentStageProgress()->setCinemaScene(false);
-        saveAsSeen();
-        qnGameUi::make(*getParent());
-    } else if (m_mode == CinemaMode::StageEnd) {
-        saveAsSeen();
-        qnGameResult::make(true);
-    }
-}
-
-void qnLayerCinemaScene::saveAsSeen() const
-{
+    if (m_mode != CinemaMode::StageStart && m_mode != CinemaMode::StageEnd)
+        return;
+    qnBattle::getCurrentStageProgress()->setCinemaScene(false);
     qnSave::getInstance()->setSeeCinemaScene(m_sceneIndex);
     qnSave::getInstance()->saveGame();
+    if (m_mode == CinemaMode::StageStart)
+        qnGameUi::make(*getParent());
+    else
+        qnGameResult::make(true);
 }

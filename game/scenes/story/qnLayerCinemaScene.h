@@ -22,7 +22,6 @@ public:
 
 private:
     void handOver();
-    void saveAsSeen() const;
 
     qnCinemaSceneManager m_manager{*this};
     CinemaMode m_mode = CinemaMode::Map;
