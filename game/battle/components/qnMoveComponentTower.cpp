@@ -8,6 +8,12 @@ namespace {
 
 constexpr float CAMERA_WARPS_PER_SECOND = 2;
 
+/// The castle's distance from the left edge grows with the map, or a large window would cut the castle in two.
+float getCameraX(const qnDefaultObject& tower)
+{
+    return qnBattle::getCurrentGameMap()->getScale() * (TOWER_SCREEN_X - tower.getPos().x);
+}
+
 } // namespace
 
 void qnMoveComponentTowerGround::startRush()
@@ -37,7 +43,7 @@ void qnMoveComponentTowerGround::updateRush(float dt)
     }
     tower.setPos({m_rushEndX, tower.getPos().y});
     stop();
-    m_cameraTargetX = qnBattle::getCurrentGameMap()->getScale() * (TOWER_SCREEN_X - m_rushEndX);
+    m_cameraTargetX = getCameraX(tower);
     tower.killFrontEnemiesForBerserk(true);
     tower.killBehindMe();
     tower.setBerserk(false);
@@ -61,7 +67,7 @@ void qnMoveComponentTowerAir::update(float dt)
     if (qnBattle::getCurrentStageProgress()->isEndStage())
         return;
     qnGameMap& map = *qnBattle::getCurrentGameMap();
-    map.setMapPosition({TOWER_SCREEN_X - unit().getPos().x * map.getScale(), map.getPosition().y});
+    map.setMapPosition({getCameraX(unit()), map.getPosition().y});
 }
 
 void qnMoveComponentTowerAir::handleMessage(const qnMessage& message)

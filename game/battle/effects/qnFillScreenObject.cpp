@@ -12,6 +12,7 @@ rt::WeakRef<qnFillScreenObject> g_fillScreenObject;
 namespace {
 
 constexpr int Z_FILL = 10000;
+constexpr qnColorF INK{0.25f, 0.18f, 0.4f, 1}; ///< Tells the flying blot from the arrow whose picture it shares.
 constexpr float FADE_SECONDS = 1.5f;
 
 rt::Vec2 getHalfSize(const rt::Image& image)
@@ -27,6 +28,7 @@ void qnFillScreenObject::initFillScreenObject(rt::Vec2 centre, float duration)
     m_duration = duration;
     m_flyingBlot = qnSpriteManager::makeResourceSprite("ammo_19");
     if (m_flyingBlot) {
+        m_flyingBlot->setColor(INK);
         m_flyingBlot->setPosition(centre);
         addChild(m_flyingBlot);
     }
@@ -52,7 +54,7 @@ void qnFillScreenObject::update(float dt)
     m_duration -= dt;
     if (m_duration <= 0) {
         unscheduleUpdate();
-        m_fillSprite->runAction(sequence(fadeOut(FADE_SECONDS), call([this] { removeFromParent(); })));
+        m_fillSprite->runAction(sequence(fadeOut(FADE_SECONDS), call([this] { byeBye(); })));
     }
 }
 

@@ -15,6 +15,7 @@ public:
     /// The duration, in seconds, counts from when the blot has spread.
     void initFillScreenObject(rt::Vec2 centre, float duration);
     void update(float dt) override;
+    void byeBye() { removeFromParent(); }
 
     /// What is left of the blot; empty while it still flies.
     const rt::Image& getFillImage() const { return m_fill; }

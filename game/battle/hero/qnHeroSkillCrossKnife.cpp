@@ -22,7 +22,6 @@ constexpr float BITE_DEPTH = 20;
 constexpr float BITE_SPEED_RATIO = 0.3f;
 constexpr qnRect<float> STRIKE_AREA{-200, 0, 200, 175};
 constexpr int Z_KNIFE = 1;
-constexpr float HALF_TURN = 180;
 
 } // namespace
 
@@ -43,7 +42,7 @@ void qnHeroSkillCrossKnife::initSkill(const qnDamageData& damage)
         map.getParent()->addChild(knife.get(), Z_KNIFE);
         if (knife)
             knife->setRotation(degrees);
-        degrees = HALF_TURN - degrees;
+        degrees = mirrorDegrees(degrees);
     }
     placeKnives();
     scheduleUpdate();

@@ -52,18 +52,23 @@ void qnTmxMapCreator::createTmxMap(rt::Node* segment, rt::Node* front, rt::Node*
 
 void qnTmxMapCreator::createLayer(const qnMapLayer& layer, rt::Node* parent) const
 {
+    const bool isWave = layer.name == "wave";
     for (int column = 0; column < layer.width; ++column) {
-        for (int row = 0; row < layer.height; ++row) {
-            rt::Node* tile = makeTile(layer.getGid(column, row));
-            if (!tile)
-                continue;
-            tile->setAnchorPoint(rt::ANCHOR_BOTTOM_LEFT);
-            tile->setPosition(getCellPos(column, row));
-            parent->addChild(tile, layer.depth.zOrder);
-            if (layer.name == "wave")
-                startBobbing(tile);
-        }
+        for (int row = 0; row < layer.height; ++row)
+            createTile(layer.depth.zOrder, layer.getGid(column, row), getCellPos(column, row), parent, isWave);
     }
+}
+
+void qnTmxMapCreator::createTile(int zOrder, int gid, rt::Vec2 pos, rt::Node* parent, bool isWave) const
+{
+    rt::Node* tile = makeTile(gid);
+    if (!tile)
+        return;
+    tile->setAnchorPoint(rt::ANCHOR_BOTTOM_LEFT);
+    tile->setPosition(pos);
+    parent->addChild(tile, zOrder);
+    if (isWave)
+        startBobbing(tile);
 }
 
 rt::Node* qnTmxMapCreator::makeTile(int gid) const
@@ -104,7 +109,7 @@ void qnActionCloudMove::initCloudMove(float speed)
     scheduleUpdate();
 }
 
-void qnActionCloudMove::update(float dt)
+void qnActionCloudMove::move(float dt)
 {
     rt::Vec2 pos = getParent()->getPosition();
     pos.x += m_speed * m_direction * dt;

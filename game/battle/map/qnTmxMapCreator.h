@@ -17,6 +17,7 @@ public:
 private:
     void createLayer(const qnMapLayer& layer, rt::Node* parent) const;
     void createEffectObject(const qnMapObject& marker, rt::Node* parent) const;
+    void createTile(int zOrder, int gid, rt::Vec2 pos, rt::Node* parent, bool isWave) const;
     rt::Node* makeTile(int gid) const;
     rt::Vec2 getCellPos(int column, int row) const;
 
@@ -28,9 +29,11 @@ class qnActionCloudMove : public rt::Node {
 public:
     /// In points a second.
     void initCloudMove(float speed);
-    void update(float dt) override;
+    void update(float dt) override { move(dt); }
 
 private:
+    void move(float dt);
+
     float m_speed = 0;
     float m_direction = 1;
 };

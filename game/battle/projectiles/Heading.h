@@ -11,3 +11,10 @@ inline rt::Vec2 getHeadingVector(float rad)
 {
     return {std::cos(rad), -std::sin(rad)};
 }
+
+/// The same heading with left and right exchanged.
+constexpr float mirrorDegrees(float degrees)
+{
+    constexpr float HALF_TURN = 180;
+    return HALF_TURN - degrees;
+}

@@ -19,7 +19,6 @@
 
 namespace {
 
-constexpr float HALF_TURN = 180;
 constexpr int SWEEP_STEP = 24; ///< A fast shot is tested at about this distance, so that it skips over no unit.
 constexpr float PIERCE_DAMAGE_RATIO = 0.8f;
 constexpr float WEAK_BOOM = 0.75f;
@@ -51,13 +50,13 @@ qnProjectile* qnProjectile::make(rt::Node* parent, const qnDefaultObject* owner,
                                  bool rotateWithFlight)
 {
     auto* shot = rt::make<qnProjectile>();
-    shot->setUp(parent, owner, filter, start, data);
+    shot->init(parent, owner, filter, start, data);
     shot->launch(owner, aim, gravity, rotateWithFlight);
     return shot;
 }
 
-void qnProjectile::setUp(rt::Node* parent, const qnDefaultObject* owner, qnFactionForSearch filter, rt::Vec2 start,
-                         const qnProjectileData& data)
+void qnProjectile::init(rt::Node* parent, const qnDefaultObject* owner, qnFactionForSearch filter, rt::Vec2 start,
+                        const qnProjectileData& data)
 {
     m_data = data;
     m_filter = filter;
@@ -92,7 +91,7 @@ void qnProjectile::launch(const qnDefaultObject* owner, rt::Vec2 aim, float grav
 
 void qnProjectile::headAlongFirstAngle(const qnDefaultObject* owner)
 {
-    setHeading(glm::radians(owner->getMoveDir().x < 0 ? HALF_TURN - m_data.firstAngle : m_data.firstAngle));
+    setHeading(glm::radians(owner->getMoveDir().x < 0 ? mirrorDegrees(m_data.firstAngle) : m_data.firstAngle));
     turnSprite(m_rad);
 }
 
@@ -141,7 +140,7 @@ void qnProjectile::fly(float dt)
     if (getPos().y <= GROUND_Y_MIN)
         boom(getPos(), nullptr);
     else if (isGoneFromScreen())
-        flagForRemoval();
+        removeMe();
 }
 
 bool qnProjectile::updateFirstAngle(float dt)
@@ -238,7 +237,7 @@ bool qnProjectile::strikeAsLaser(rt::Vec2 point)
         point, getDamageAt(point),
         {.filter = m_filter, .max = m_data.damageTargetCount, .visibleOnly = m_data.visibleOnly}, m_data.param1,
         m_data.boomEffect, m_data.damageRange);
-    flagForRemoval();
+    removeMe();
     return true;
 }
 
@@ -270,5 +269,5 @@ void qnProjectile::showBoomEffect(rt::Vec2 point, const qnDefaultObject* unit) c
 void qnProjectile::boom(rt::Vec2 point, const qnDefaultObject* unit)
 {
     showBoomEffect(point, unit);
-    flagForRemoval();
+    removeMe();
 }

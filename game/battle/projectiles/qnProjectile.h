@@ -23,6 +23,7 @@ public:
     void setCheckOutOfScreen(bool check, bool rightOnly = false);
     /// How many touches break it.
     void setRemainHitCnt(int count) { m_remainTouch = count; }
+    void removeMe() { flagForRemoval(); }
     /// The unit that fired it, while that exists.
     qnDefaultObject* getParents() const;
     const qnProjectileData& getProjectileData() const { return m_data; }
@@ -31,8 +32,8 @@ protected:
     /// One frame of a shot that is still in the air.
     virtual void fly(float dt);
 
-    void setUp(rt::Node* parent, const qnDefaultObject* owner, qnFactionForSearch filter, rt::Vec2 start,
-               const qnProjectileData& data);
+    void init(rt::Node* parent, const qnDefaultObject* owner, qnFactionForSearch filter, rt::Vec2 start,
+              const qnProjectileData& data);
     void launch(const qnDefaultObject* owner, rt::Vec2 aim, float gravity, bool rotateWithFlight);
     void headAlongFirstAngle(const qnDefaultObject* owner);
     void setHeading(float rad);

@@ -31,7 +31,7 @@ qnProjectileActive* qnProjectileActive::make(rt::Node* parent, const qnDefaultOb
                                              const qnProjectileData& data, bool searchAgain)
 {
     auto* shot = rt::make<qnProjectileActive>();
-    shot->setUp(parent, owner, filter, start, data);
+    shot->init(parent, owner, filter, start, data);
     shot->m_rotateBoom = true;
     shot->m_searchAgain = searchAgain;
     shot->headAlongFirstAngle(owner);

@@ -9,7 +9,7 @@ qnProjectileToGround* qnProjectileToGround::make(rt::Node* parent, const qnDefau
                                                  const qnProjectileData& data, float gravity, bool rotateWithFlight)
 {
     auto* shot = rt::make<qnProjectileToGround>();
-    shot->setUp(parent, owner, filter, start, data);
+    shot->init(parent, owner, filter, start, data);
     shot->launch(owner, aim, gravity, rotateWithFlight);
     return shot;
 }
@@ -26,5 +26,5 @@ void qnProjectileToGround::fly(float dt)
     }
     qnBattle::getCurrentGameMap()->addChild(qnFloorEffect::make(
         getPos(), m_data.damageRange, m_data.damage.debuffDuration, m_data.boomEffect, "", m_data.damage, m_filter));
-    flagForRemoval();
+    removeMe();
 }

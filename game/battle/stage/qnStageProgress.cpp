@@ -71,7 +71,7 @@ void qnStageProgress::takeStrengthFromProgress()
     m_stage.mini_game_reward = furthest.mini_game_reward;
 }
 
-void qnStageProgress::update(float dt)
+void qnStageProgress::updateStageProgressMain(float dt)
 {
     if (m_cinemaMode)
         return;

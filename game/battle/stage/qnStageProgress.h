@@ -11,7 +11,7 @@
 class qnStageProgress : public rt::Node {
 public:
     void initStage(const qnStageData& stage);
-    void update(float dt) override;
+    void update(float dt) override { updateStageProgressMain(dt); }
 
     /// Told by a unit that has died or been captured.
     void killObject(const qnDefaultObject* unit);
@@ -45,6 +45,7 @@ public:
 
 private:
     void takeStrengthFromProgress();
+    void updateStageProgressMain(float dt);
     void changeZone();
     bool isWarping() const;
     bool isInLastZone() const { return m_zone >= 0 && m_zone + 1 >= m_stage.zone_size; }

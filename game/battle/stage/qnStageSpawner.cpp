@@ -114,6 +114,11 @@ void qnStageSpawner::setSpawnMainNpc(bool enabled)
 void qnStageSpawner::enterZone(int zone, bool isLastZone)
 {
     m_zoneTime = 0;
+    checkSpawnBoss(zone, isLastZone);
+}
+
+void qnStageSpawner::checkSpawnBoss(int zone, bool isLastZone)
+{
     for (const qnBossSpawnData& boss : m_stage.bossList) {
         if (boss.zone == qnBossSpawnData::LAST_ZONE ? isLastZone : boss.zone == zone + 1)
             spawnBoss(boss.npcId);

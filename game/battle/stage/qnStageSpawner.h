@@ -35,6 +35,7 @@ public:
 
 private:
     qnDefaultObject* spawnEnemy(const std::string& id, int placeInFile, bool boss) const;
+    void checkSpawnBoss(int zone, bool isLastZone);
     void spawnBoss(const std::string& id);
     void doSpawnMainNpc();
     std::vector<float> makeBalancedNpcRatio() const;

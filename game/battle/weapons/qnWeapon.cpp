@@ -5,6 +5,7 @@
 #include "engine/util/qnStringHelper.h"
 #include "game/battle/ai/qnAiBase.h"
 #include "game/battle/map/qnGameMap.h"
+#include "game/battle/projectiles/Heading.h"
 #include "game/battle/projectiles/qnProjectileData.h"
 #include "game/battle/stage/qnAppObjectManager.h"
 #include "game/battle/stage/qnBattle.h"
@@ -17,17 +18,16 @@
 #include "game/data/save/qnSave.h"
 #include "game/data/upgrade/qnUpgrade.h"
 
-bool g_isUseAmmo = true;
-
 #include <algorithm>
+
+bool g_isUseAmmo = true;
 
 namespace {
 
 constexpr float TOUCH_REACH = 50;
 constexpr float SHOT_RADIUS = 10;
-constexpr float HALF_TURN = 180;
 constexpr float ALWAYS = 100;
-constexpr float SECOND_PRISONER_RATIO = 0.3f;
+constexpr float second_prisoner_ratio = 0.3f;
 
 } // namespace
 
@@ -219,7 +219,7 @@ qnDamageData qnWeapon::makeDamageDataForMagic(qnDamageData damage) const
 
 float qnWeapon::scalePrisonerChance(float chance)
 {
-    return qnBattle::getCurrentStageProgress()->isFirstPlay() ? chance : chance * SECOND_PRISONER_RATIO;
+    return qnBattle::getCurrentStageProgress()->isFirstPlay() ? chance : chance * second_prisoner_ratio;
 }
 
 qnProjectileData qnWeapon::makeProjectileData(const qnDamageData& damage) const
@@ -236,7 +236,7 @@ qnProjectileData qnWeapon::makeProjectileData(const qnDamageData& damage) const
             .boomEffectChance = m_data.boomEffectChance,
             .damageRange = truncateToInt(m_data.damage_range),
             .damageTargetCount = m_data.damage_target_count,
-            .firstAngle = m_carriedByHero ? m_data.first_angle : HALF_TURN - m_data.first_angle,
+            .firstAngle = m_carriedByHero ? m_data.first_angle : mirrorDegrees(m_data.first_angle),
             .firstAngleTime = m_data.angle_maintance_time,
             .visibleOnly = !m_data.can_see_invisible,
             .damage = damage};

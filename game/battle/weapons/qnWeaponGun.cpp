@@ -52,7 +52,7 @@ void qnWeaponGun::initWeapon(const qnWeaponData& row, int level, qnDefaultObject
 {
     qnWeapon::initWeapon(row, level, owner);
     m_ammo = qnUpgrade::getInstance()->getCurrentMaxAmmo();
-    loadArrows(WeaponSkill::None);
+    updateProjectileDataByAttribute(WeaponSkill::None);
     if (!owner)
         return;
     m_aimPos = getTurretPos() + FIRST_AIM;
@@ -186,9 +186,7 @@ void qnWeaponGun::rollSpecialArrow()
         m_specialShots = qnUpgrade::getInstance()->getCurrentMainWeaponSkillData(skill).arrowCount;
         m_sinceSpecial = 0;
     }
-    if (skill == WeaponSkill::Flame)
-        useFlame();
-    loadArrows(skill == WeaponSkill::Flame ? WeaponSkill::None : skill);
+    updateProjectileDataByAttribute(skill);
 }
 
 void qnWeaponGun::useFlame() const
@@ -198,8 +196,12 @@ void qnWeaponGun::useFlame() const
     flame->initFlame();
 }
 
-void qnWeaponGun::loadArrows(int arrowType)
+void qnWeaponGun::updateProjectileDataByAttribute(int arrowType)
 {
+    if (arrowType == WeaponSkill::Flame) {
+        useFlame();
+        arrowType = WeaponSkill::None;
+    }
     m_arrowType = arrowType;
     m_arrowSprite = getArrowSprite(arrowType);
     qnSave::getInstance()->selectArrowType(arrowType);
@@ -252,7 +254,7 @@ void qnWeaponGun::spendSpecialShot()
     if (m_specialShots <= 0 || --m_specialShots > 0)
         return;
     m_sinceSpecial = 0;
-    loadArrows(WeaponSkill::None);
+    updateProjectileDataByAttribute(WeaponSkill::None);
 }
 
 /// While it reloads the gun still fires, only more slowly.
@@ -274,5 +276,7 @@ void qnWeaponGun::cast3Missile(const qnDamageData& damage)
                                    .speed = 500,
                                    .damageRange = 160,
                                    .damage = damage};
-    fireVolley(missile, m_aimPos, MISSILE_ANGLES, 1);
+    // The aim is a point of the map, which a warp or a voyage leaves behind.
+    const rt::Vec2 turret = getTurretPos();
+    fireVolley(missile, m_aimPos.x < turret.x ? turret + FIRST_AIM : m_aimPos, MISSILE_ANGLES, 1);
 }

@@ -40,7 +40,8 @@ private:
     void refuseShot(rt::Vec2 aim) const;
     void rollSpecialArrow();
     void useFlame() const;
-    void loadArrows(int arrowType);
+    /// Loads the arrows of a WeaponSkill. The flame has none: it bursts at once, and plain arrows follow.
+    void updateProjectileDataByAttribute(int arrowType);
     void fireVolley(qnProjectileData shot, rt::Vec2 aim, std::span<const float> angles, float sideRatio);
     void spendSpecialShot();
     void spendAmmo();

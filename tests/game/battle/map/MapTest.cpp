@@ -162,6 +162,18 @@ TEST_F(BattleMapTest, TheCastleCarriesItsHealthFromBattleToBattle)
     }
 }
 
+TEST_F(WideBattleMapTest, ASailingCastleStandsAsFarFromTheEdgeAsOneOnLand)
+{
+    for (const auto field : {FieldType::Land, FieldType::Water}) {
+        stage.field_type = field;
+        stage.zone_size = 3;
+        startBattle();
+        runFor(1);
+        EXPECT_NEAR(map().getScreenPosByMapPos(tower().getPos()).x, 195, 0.1f);
+    }
+    EXPECT_GT(tower().getPos().x, 130);
+}
+
 TEST_F(WideBattleMapTest, TheFieldIsAlways960WideAndOnlyItsBottomIsOpen)
 {
     startBattle();

@@ -95,6 +95,18 @@ TEST_F(MainGunTest, TheTurretShootsOnlyForward)
     EXPECT_GT(fire({190, 309}).at(0)->getPos().x, 209) << "also at a point short of the muzzle";
 }
 
+TEST_F(MainGunTest, MissilesFlyForwardWhenTheCastleHasPassedItsAim)
+{
+    qnWeaponGun& gun = startWithGun();
+    tower().setPos(tower().getPos() + rt::Vec2(400, 0));
+    gun.cast3Missile({});
+    runFor(0.3f);
+    const auto missiles = objectsOf(BattleObjectType::Projectile);
+    ASSERT_EQ(missiles.size(), 3u);
+    for (const qnObject* missile : missiles)
+        EXPECT_GT(missile->getPos().x, tower().getPos().x + 150);
+}
+
 TEST_F(MainGunTest, SpecialArrowsComeInShortRunsWithPausesBetween)
 {
     learn(WeaponSkill::Fire);
