@@ -1,5 +1,8 @@
 #include "game/battle/stage/qnBattleListener.h"
 #include "game/battle/weapons/qnWeaponGun.h"
+#include "game/data/hub/qnGame.h"
+#include "game/data/qnScreenFlow.h"
+#include "game/data/tables/qnStageManager.h"
 #include "game/scenes/hud/qnGameUi.h"
 #include "game/scenes/tutorial/qnTutorial.h"
 #include "runtime/Director.h"
@@ -112,6 +115,21 @@ TEST_F(Hud, AnEmptyMagazineShowsTheReloadSignUntilItIsFull)
     play("up 700 250");
     EXPECT_TRUE(pilot().waitUntil([&] { return !screen().hasSprite("ani_reload_move"); }, 30));
     EXPECT_FALSE(hasFired());
+}
+
+TEST_F(Hud, ABossIsMarkedWhereTheCastleWillMeetIt)
+{
+    bootAtRegion(10);
+    qnStageData row = qnStageManager::getInstance()->getStageData("10");
+    row.zone_size = 5;
+    for (const auto& [zone, share] : {std::pair{2, 0.25f}, {5, 1.0f}, {qnBossSpawnData::LAST_ZONE, 1.0f}}) {
+        row.bossList.at(0).zone = zone;
+        qnGame::getInstance()->getScreenFlow().startStage(row);
+        play("until st_game");
+        const pilot::Screen shown = screen();
+        const float roadStart = shown.findSprite("uigame/playbar_0")->box.origin.x + 20;
+        EXPECT_NEAR(shown.findSprite("uigame/playbar_3")->box.centre().x, roadStart + 152 * share, 1) << zone;
+    }
 }
 
 TEST_F(Hud, TheBossLessonFreezesTheBattleAndLetsGoOfTheTrigger)

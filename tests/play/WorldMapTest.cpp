@@ -120,6 +120,16 @@ TEST_F(WorldMapTest, TheWayHomeOpensWithTheFirstResultAndUntilThenBackOffersToLe
     EXPECT_TRUE(screen().hasSprite("ui/button_5"));
 }
 
+TEST_F(WorldMapTest, ANoticeOfTheNextSceneStillFadesWhenTheMapHasGone)
+{
+    enterMapAfter(FIRST_BOSS_REGION);
+    progress().bossInvadeState = -FIRST_BOSS_REGION;
+    play("back\nuntil st_main 1");
+    EXPECT_TRUE(screen().hasLabel(getText("msg_cap_boss_invade")));
+    play("wait 6");
+    EXPECT_FALSE(screen().hasLabel(getText("msg_cap_boss_invade")));
+}
+
 TEST_F(WorldMapTest, AMiniRegionCoolsDownThenOpensOnce)
 {
     struct Case {

@@ -43,18 +43,14 @@ const qnRegionData& getRegion(int id)
 
 void beginSecondEpisodeIfDue()
 {
-    if (getCurrentEpisodeModeByCurrentProgress() != Episode::Second || progress().progressRegion > EPISODE_1_LAST_REGION)
+    if (getCurrentEpisodeModeByCurrentProgress() != Episode::Second ||
+        progress().progressRegion > EPISODE_1_LAST_REGION)
         return;
     progress().progressRegion = EPISODE_1_LAST_REGION + 1;
     qnSave::getInstance()->saveGame();
 }
 
 } // namespace
-
-qnMainMap::~qnMainMap()
-{
-    qnScreenNotificationManager::getInstance()->clearNotification();
-}
 
 void qnMainMap::initMainMap()
 {

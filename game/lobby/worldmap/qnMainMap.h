@@ -11,8 +11,6 @@
 /// and, once the last region is cleared, the deep dungeon. A tap starts a stage.
 class qnMainMap : public qnWindowMap, public qnPopupWindowListener, public qnLayerTalkWindowListener {
 public:
-    ~qnMainMap() override;
-
     /// Called once the map has its parent, which takes its questions, notices and tutorials.
     void initMainMap();
     /// Goes back to the largest zoom.

@@ -37,8 +37,11 @@ void qnLayerStageProgressGauage::initGuage()
     };
     for (int zone = 1; zone < stage.zone_size && m_roadLength > 0; ++zone)
         addMark("uigame/playbar_1", zone, ZONE_Z);
-    for (const qnBossSpawnData& boss : stage.bossList)
-        addMark("uigame/playbar_3", boss.zone == qnBossSpawnData::LAST_ZONE ? stage.zone_size - 1 : boss.zone, BOSS_Z);
+    // A boss appears when the castle enters its zone, and its zones count from 1.
+    for (const qnBossSpawnData& boss : stage.bossList) {
+        const int zoneNumber = boss.zone == qnBossSpawnData::LAST_ZONE ? stage.zone_size : boss.zone;
+        addMark("uigame/playbar_3", zoneNumber - 1, BOSS_Z);
+    }
     scheduleUpdate();
 }
 

@@ -39,9 +39,13 @@ bool qnScreenNotification::age(float dt)
 
 void qnScreenNotificationManager::addNotification(rt::Node& parent, const std::string& text, const qnColorF& color)
 {
-    for (const auto& line : m_lines)
-        if (line)
-            line->setPosition(line->getPosition() + rt::Vec2(0, LINE_HEIGHT * uiScale()));
+    for (const auto& line : m_lines) {
+        if (!line)
+            continue;
+        line->setPosition(line->getPosition() + rt::Vec2(0, LINE_HEIGHT * uiScale()));
+        // Or the feet of its letters would stay along the top edge.
+        line->setVisible(line->getPosition().y <= windowSize().y);
+    }
     const rt::Vec2 position = rt::Vec2(0, windowSize().y) + NEWEST_LINE_OFFSET * uiScale();
     m_lines.emplace_back(place(parent, rt::make<qnScreenNotification>(text, color),
                                {.at = position, .scale = uiScale(), .z = ZOrder::NOTICE}));
