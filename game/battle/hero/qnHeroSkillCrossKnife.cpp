@@ -40,8 +40,10 @@ void qnHeroSkillCrossKnife::initSkill(const qnDamageData& damage)
     for (qnScopedNode<qnSprite>& knife : m_knives) {
         knife.reset(qnSpriteManager::makeResourceSprite("ammo_43"));
         map.getParent()->addChild(knife.get(), Z_KNIFE);
-        if (knife)
+        if (knife) {
             knife->setRotation(degrees);
+            knife->setScale(scale);
+        }
         degrees = mirrorDegrees(degrees);
     }
     placeKnives();

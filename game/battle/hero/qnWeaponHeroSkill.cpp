@@ -93,7 +93,7 @@ void qnWeaponHeroSkill::cast()
     case HeroSkill::AxeFall:
         return castAxeFall(tower, getSkillDamage());
     case HeroSkill::BigArrow:
-        return showSkillSprite("effect_59", map->getParent(), getBigBowPos(), Z_BIG_BOW);
+        return showBigBow(*map);
     case HeroSkill::ThreeMissiles:
         return castThreeMissiles(getSkillDamage());
     case HeroSkill::CrossKnife:
@@ -123,6 +123,14 @@ void qnWeaponHeroSkill::showSkillSprite(const char* effectId, rt::Node* parent, 
         m_skillSprite->setPosition(pos);
         parent->addChild(m_skillSprite.get(), zOrder);
     }
+}
+
+/// The bow stands beside the map, so it takes the map's scale to match the arrow that it looses.
+void qnWeaponHeroSkill::showBigBow(const qnGameMap& map)
+{
+    showSkillSprite("effect_59", map.getParent(), getBigBowPos(), Z_BIG_BOW);
+    if (m_skillSprite)
+        m_skillSprite->setScale(m_skillSprite->getScale() * map.getScale());
 }
 
 void qnWeaponHeroSkill::update(float dt)
