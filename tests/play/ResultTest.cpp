@@ -1,3 +1,4 @@
+#include "game/battle/stage/qnBattleListener.h"
 #include "game/data/hub/qnGame.h"
 #include "game/scenes/result/qnGameResult.h"
 #include "tests/play/BattlePlayTest.h"
@@ -73,6 +74,16 @@ TEST_F(Result, OneBackPressClosesOneThing)
     play("tap-sprite ui/pausebutton_0.png\nwait 0.6\nback\nwait 1");
     EXPECT_FALSE(screen().hasSprite("ui/popup_0") || screen().hasSprite(RESUME_BUTTON));
     EXPECT_EQ(state(), StateName::GAME);
+}
+
+TEST_F(Result, ABossLessonThatComesAfterTheDefeatIsKeptForTheNextTry)
+{
+    bootIntoRegion(10);
+    save().setCompleteTutorial(Tutorial::BossAppears, false);
+    qnBattle::getListener().showBossTutorial(NO_OBJECT_ID);
+    finishBattle(false);
+    play("wait 2\nback\nuntil st_main 1");
+    EXPECT_FALSE(save().isCompleteTutorial(Tutorial::BossAppears));
 }
 
 TEST_F(Result, AWatchedVideoPaysOnceAndIsNotOfferedAgainAtOnce)

@@ -3,6 +3,7 @@
 #include "game/battle/map/qnGameMap.h"
 #include "game/battle/stage/qnAppObjectManager.h"
 #include "game/battle/stage/qnBattle.h"
+#include "game/battle/stage/qnStageProgress.h"
 #include "game/battle/unit/qnDefaultObject.h"
 #include "game/scenes/tutorial/BattleHold.h"
 #include "game/scenes/tutorial/qnTutorial.h"
@@ -22,6 +23,9 @@ void qnActionShowTutorial::update(float dt)
     if (m_remainDelay > 0)
         return;
     unscheduleUpdate();
+    // It would open behind the result, take its back key and count as read.
+    if (qnBattle::getCurrentStageProgress()->isEndStage())
+        return;
     qnTutorial::getInstance()->showTutorial(getBattleRoot(), m_tutorial, this, true);
     holdBattleForTutorial(true);
 
