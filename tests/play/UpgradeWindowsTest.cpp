@@ -203,8 +203,10 @@ TEST_F(UpgradeWindowsTest, LearnsAMagicOnceItsForerunnerIsHighEnoughAndEquipsIt)
         tap(UPGRADE);
         expectPaid(tables().getMagicSkillData(Magic::Default, level).upgradePrice);
     }
+    auto& learning = const_cast<qnUpgradeDataMagic&>(tables().getMagicSkillData(Magic::Strong, 1));
+    learning.upgradePricePerLevel.setValue(Resource::Gold, 50);
     tap("ui/sbutton_1", UPGRADE, EQUIP);
-    expectPaid(tables().getMagicSkillData(Magic::Strong, 1).upgradePrice);
+    expectPaid(learning.upgradePrice);
     EXPECT_EQ(progress().getMagicLevel(Magic::Strong), 1);
     EXPECT_EQ(progress().equippedMagic, Magic::Strong);
 }
@@ -213,7 +215,10 @@ TEST_F(UpgradeWindowsTest, BuysRaisesAndEquipsATroopAndTheThirdOpensABuildingPlo
 {
     const std::string notice = getText("msg_inform_enable_build_more_building");
     const auto price = [](int troop) { return qnWeaponManager::getInstance()->getTroopWeaponData(troop).price; };
-    tap(HUB, TROOP_TAB, "ui/troop_1", EQUIP, BUY);
+    tap(HUB, TROOP_TAB, "ui/troop_1");
+    doubleClick(ButtonKind::Equip);
+    doubleClick(ButtonKind::Upgrade);
+    tap(BUY);
     expectPaid(price(1).getBuyAsset());
     EXPECT_EQ(progress().equippedTroop, 0) << "it was not bought yet";
     EXPECT_FALSE(screen().hasLabel(notice));

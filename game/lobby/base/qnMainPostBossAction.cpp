@@ -92,7 +92,7 @@ void qnMainPostBossAction::setBossState(State state)
     }
 }
 
-void qnMainPostBossAction::update(float dt)
+void qnMainPostBossAction::updateBossState(float dt)
 {
     switch (m_state) {
     case State::Wait:

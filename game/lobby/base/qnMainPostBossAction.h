@@ -12,12 +12,13 @@ public:
     /// Gives the place at which the boss starts. A stage with no boss shows nothing.
     rt::Vec2 initBossAction(int stageNumber);
     bool isClickedBossAction(rt::Vec2 mapPosition) const;
-    void update(float dt) override;
+    void update(float dt) override { updateBossState(dt); }
 
 private:
     enum class State { Wait, Run, Attack };
 
     void setBossState(State state);
+    void updateBossState(float dt);
     bool canAttack() const;
 
     rt::Ref<qnSprite> m_sprite;

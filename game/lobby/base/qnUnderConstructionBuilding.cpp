@@ -24,10 +24,11 @@ void qnUnderConstructionBuilding::initWorker(int count)
 {
     for (int made = 0; made < count; ++made) {
         qnWorkerData& worker = m_workers.emplace_back();
+        const bool facesLeft = flipCoin();
         worker.position = getRandomPlace(YARD);
         worker.sprite = addSprite(*this, "wmapnpc_3", {.at = worker.position, .scale = SCALE});
         worker.sprite->setSpriteState("attack");
-        worker.sprite->setFlipX(flipCoin());
+        worker.sprite->setFlipX(facesLeft);
         worker.sprite->update(HEAD_START_HUNDREDTHS.drawHundredths());
         worker.speed = SPEED.drawFloat();
         setWorkerState(worker, flipCoin() ? State::Hammer : State::Walk);

@@ -68,7 +68,7 @@ void qnWindowConstruction::initWindow(bool modal)
     m_origin = windowCentre() + ORIGIN_FROM_CENTRE * uiScale();
     addCommonBg("ui/back_8", m_origin);
     ::addButton(*addMenu(*this), "ui/button_4", CLOSE_BUTTON, fromOrigin(CLOSE_BUTTON_CENTRE), [this](int id) {
-        clickClose(id);
+        menuCallback(id);
     })->setAnchorPoint(rt::ANCHOR_CENTRE);
     initShopItemList();
 }
@@ -151,7 +151,7 @@ void qnWindowConstruction::clickBuild()
     closeWindow();
 }
 
-void qnWindowConstruction::clickClose(int id)
+void qnWindowConstruction::menuCallback(int id)
 {
     qnLogger::log(LogLevel::Debug, "qnWindowConstruction::menuCallback click=%d", id);
     playUiSound(UiSound::TAP);

@@ -25,7 +25,7 @@ private:
     void initShopItemList();
     void updateAssetInfo();
     void clickBuild();
-    void clickClose(int id);
+    void menuCallback(int id);
     int getSelectedKind() const;
 
     qnGameResourceData m_cost;

@@ -41,7 +41,8 @@ qnHorseData::qnHorseData(rt::Node& track, int number, const HorseProfile& profil
 void qnHorseData::setRacingState(RacingState state)
 {
     if (state == RacingState::Pacing) {
-        m_gait.draw(PACING);
+        m_gait.timeLeft = PACING.interval.drawFloat();
+        m_gait.speed = PACING.speed.drawFloat();
         m_sprite->setSpriteState("run");
     } else if (state == RacingState::Gathering) {
         face(true);

@@ -134,9 +134,7 @@ void qnWindowConfig::initConfig()
     m_menu = addMenu(*this);
     const auto add = [this](int id, const char* sprite, rt::Vec2 offset) {
         qnSprite* image = makeSprite(sprite);
-        addButton(*m_menu, image, id, m_bgPos + offset * uiScale(), [this](int tag) {
-            clickConfigButton(tag);
-        })->setTag(id);
+        addButton(*m_menu, image, id, m_bgPos + offset * uiScale(), [this](int tag) { menuCallback(tag); })->setTag(id);
         return image;
     };
     add(HELP_BUTTON, "ui/pobutton_7", HELP_POS);
@@ -165,7 +163,7 @@ void qnWindowConfig::updateConnectionInfo()
     m_connectionLabel->setString(getText(connected ? "msg_connected" : "msg_not_connected"));
 }
 
-void qnWindowConfig::clickConfigButton(int id)
+void qnWindowConfig::menuCallback(int id)
 {
     qnLogger::log(LogLevel::Debug, "qnWindowConfig::menuCallback click=%d", id);
     switch (id) {

@@ -17,7 +17,7 @@ private:
     void initConfig();
     void updateConfig();
     void updateConnectionInfo();
-    void clickConfigButton(int id);
+    void menuCallback(int id);
     void showHelp();
     void showAbout();
 

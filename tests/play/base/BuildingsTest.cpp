@@ -2,6 +2,7 @@
 
 #include "game/data/hub/BuildingInfo.h"
 #include "game/lobby/base/Prizes.h"
+#include "game/lobby/upgrade/common/qnWindowUpgradeCommon.h"
 #include "tests/play/base/HomeBaseTest.h"
 
 namespace {
@@ -48,6 +49,21 @@ TEST_F(Buildings, AreBuiltAndProduceWhileTheGameIsClosed)
     }
     letPass(getProduceTimeSec(BuildingKind::Mine));
     EXPECT_TRUE(shows(mine.readyEffect) && !shows(GAUGE));
+}
+
+TEST_F(Buildings, AnUnknownKindInTheSaveLeavesAFieldThatIsPaidForOnce)
+{
+    save().setRegionBuilding(0, BuildingKind::Count);
+    revisit();
+    const int price = getRequireStoneForBuild(BuildingKind::Bank);
+    setPurse(qnGameResourceData(0, 0, 0, 2 * price));
+    tapBase(FIRST_FIELD);
+    auto* window = dynamic_cast<qnWindowUpgradeCommon*>(g_mainPost->getParent()->getChildByName("window_construction"));
+    ASSERT_TRUE(window);
+    for (int click = 0; click < 2; ++click)
+        window->menuCallback(qnWindowUpgradeCommon::FIRST_BUTTON_ID + ButtonKind::Build);
+    EXPECT_EQ(save().getRegionBuilding(0), BuildingKind::Bank);
+    EXPECT_EQ(save().getAsset(Resource::Stone), price);
 }
 
 TEST_F(Buildings, NeedStonesAndAnOpenField)

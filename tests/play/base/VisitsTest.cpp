@@ -167,6 +167,21 @@ TEST_F(Visits, TheViewIsKeptAndTheButtonsLeadAwayAndBack)
     EXPECT_TRUE(rt::director().hasEnded());
 }
 
+TEST_F(Visits, AnHourAtHomeInOneVisitEarnsItsAchievement)
+{
+    settleIn();
+    const auto achievementsAfter = [this](float seconds) {
+        g_mainPost->update(seconds);
+        tapBase({540, 60});
+        return pilot().shell().messageBoxes.at(pilot().shell().messageBoxes.size() - 1).message;
+    };
+    const std::string before = achievementsAfter(0);
+    EXPECT_EQ(achievementsAfter(SECONDS_PER_HOUR - 60), before);
+    revisit();
+    EXPECT_EQ(achievementsAfter(120), before);
+    EXPECT_NE(achievementsAfter(SECONDS_PER_HOUR), before);
+}
+
 TEST_F(Visits, TheCastleBurnsOnTheBaseAndOnItsButton)
 {
     settleIn();

@@ -59,7 +59,9 @@ void qnWindowUpgradeMagic::offerUpgrade()
     const int level = std::max(progress().getMagicLevel(m_infoIndex), 0);
     const int maxLevel = rowOf(m_infoIndex, level).max_upgrade_level;
     const int next = std::min(level, maxLevel) + 1;
-    offerNextLevel(level, maxLevel, rowOf(m_infoIndex, next).getUpgradeAsset(next));
+    const qnUpgradeDataMagic& row = rowOf(m_infoIndex, next);
+    // A price grows from level 2, so the same sum would give a discount on learning.
+    offerNextLevel(level, maxLevel, level == 0 ? row.upgradePrice : row.getUpgradeAsset(next));
     m_canUpgrade = m_canUpgrade && progress().isMagicOpened(m_infoIndex);
 }
 

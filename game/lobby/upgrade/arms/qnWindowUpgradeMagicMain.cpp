@@ -29,7 +29,7 @@ void qnWindowUpgradeMagicMain::initMagicMain()
     select(qnSave::getInstance()->getGameProgressData().equippedMagic);
 }
 
-void qnWindowUpgradeMagicMain::updateBoard()
+void qnWindowUpgradeMagicMain::initMagicBoard()
 {
     m_background->removeAllChildren();
     for (int magic = 0; magic < Magic::Count; ++magic)
@@ -56,7 +56,7 @@ void qnWindowUpgradeMagicMain::initMagic(int magic)
 void qnWindowUpgradeMagicMain::select(int magic)
 {
     m_selectedMagic = magic;
-    updateBoard();
+    initMagicBoard();
     tellListener(magic);
 }
 

@@ -10,9 +10,10 @@ public:
     /// Builds the board, selects the equipped magic and tells the listener.
     void initMagicMain();
     /// Draws the icons and their marks afresh.
-    void updateBoard();
+    void updateBoard() { initMagicBoard(); }
 
 private:
+    void initMagicBoard();
     void initMagic(int magic);
     void select(int magic);
     /// On the background.

@@ -125,11 +125,16 @@ void qnWindowUpgradePrisoner::clickButton(int kind)
 void qnWindowUpgradePrisoner::clickUpgrade()
 {
     updateOffer();
+    m_canUpgrade = m_canUpgrade && isBought();
     takeOffer(ButtonKind::Upgrade, [this] { progress().setTroopLevel(m_infoIndex, m_nextLevel); });
 }
 
 void qnWindowUpgradePrisoner::clickEquip()
 {
+    if (!isBought()) {
+        playUiSound(UiSound::REFUSED);
+        return;
+    }
     progress().equippedTroop = m_infoIndex;
     commitChange(ButtonKind::Equip);
 }

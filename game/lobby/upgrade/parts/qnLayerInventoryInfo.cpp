@@ -26,6 +26,13 @@ void refuse(rt::Node* parent, std::string_view textId)
 
 } // namespace
 
+qnLayerInventoryInfo* qnLayerInventoryInfo::make(rt::Vec2 bottomLeft)
+{
+    auto* panel = rt::make<qnLayerInventoryInfo>();
+    panel->setPosition(bottomLeft);
+    return panel;
+}
+
 qnLayerInventoryInfo::qnLayerInventoryInfo()
 {
     Node::setAnchorPoint(rt::ANCHOR_BOTTOM_LEFT);

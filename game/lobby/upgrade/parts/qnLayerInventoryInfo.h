@@ -5,6 +5,8 @@
 /// The small panel that shows how full the parts inventory is, and sells more room for lifestones.
 class qnLayerInventoryInfo : public rt::Layer, public qnPopupWindowListener {
 public:
+    /// The caller scales it and adds it to a node.
+    static qnLayerInventoryInfo* make(rt::Vec2 bottomLeft);
     qnLayerInventoryInfo();
 
     void clickPopupWindow(int popupId, int button, void* data) override;

@@ -9,9 +9,9 @@
 namespace {
 
 constexpr std::array<int, HeroSlot::Count> TAB_PICTURES{12, 14, 18, 16};
-// Both stand clear of the panel's longest stat line.
-constexpr Placement PREVIEW{.at = {286, 180}, .scale = 1.3f};
-constexpr Placement SKILL_ICON{.at = {262, 175}};
+// Stands clear of the panel's longest stat line.
+constexpr Placement PREVIEW{.at = {291, 180}, .scale = 1.3f};
+constexpr Placement SKILL_ICON{.at = {250, 220}};
 
 std::string skillId(const qnUpgradePartsData& part)
 {

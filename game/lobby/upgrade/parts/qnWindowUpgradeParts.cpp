@@ -18,8 +18,7 @@ namespace {
 constexpr int FONT_SIZE = 18;
 constexpr rt::Vec2 INVENTORY_INFO_OFFSET{431, -178};
 constexpr int INVENTORY_INFO_Z = 100;
-/// Under the panel's text, which a tall preview would hide.
-constexpr int PANEL_PICTURES_Z = 1;
+constexpr int PANEL_PICTURES_Z = 100;
 
 qnGameProgressData& progress()
 {
@@ -45,8 +44,9 @@ void qnWindowUpgradeParts::initWindow(bool modal)
 {
     qnWindowUpgradeCommon::initWindow(modal);
     addUpgradeFrame();
-    place(*this, rt::make<qnLayerInventoryInfo>(),
-          {.at = fromOrigin(INVENTORY_INFO_OFFSET), .scale = uiScale(), .z = INVENTORY_INFO_Z});
+    qnLayerInventoryInfo* inventoryInfo = qnLayerInventoryInfo::make(fromOrigin(INVENTORY_INFO_OFFSET));
+    inventoryInfo->setScale(uiScale());
+    addChild(inventoryInfo, INVENTORY_INFO_Z);
 
     m_tabs = rt::make<qnTabBar>(m_look.logName, m_origin, qnTabBar::Layout{}, [this](int tab) { selectSubMenu(tab); });
     addChild(m_tabs, ZOrder::MENU);
