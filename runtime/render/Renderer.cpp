@@ -41,13 +41,24 @@ struct PixelRect {
     glm::ivec2 size;
 };
 
-bool isOutside(const Quad& quad, const Rect& clip)
+Rect boundsOf(const Quad& quad)
 {
     const Vec2 low =
         glm::min(glm::min(quad[0].position, quad[1].position), glm::min(quad[2].position, quad[3].position));
     const Vec2 high =
         glm::max(glm::max(quad[0].position, quad[1].position), glm::max(quad[2].position, quad[3].position));
-    return high.x <= clip.origin.x || high.y <= clip.origin.y || low.x >= clip.max().x || low.y >= clip.max().y;
+    return {low, high - low};
+}
+
+Rect around(const Rect& a, const Rect& b)
+{
+    const Vec2 low = glm::min(a.origin, b.origin);
+    return {low, glm::max(a.max(), b.max()) - low};
+}
+
+bool areApart(const Rect& a, const Rect& b)
+{
+    return a.max().x <= b.origin.x || a.max().y <= b.origin.y || a.origin.x >= b.max().x || a.origin.y >= b.max().y;
 }
 
 } // namespace
@@ -75,7 +86,6 @@ Renderer::~Renderer()
 void Renderer::beginFrame(const Rect& viewport)
 {
     m_viewport = viewport;
-    m_quads.clear();
     m_batches.clear();
     m_commands.clear();
     m_clips.assign(1, {{}, m_windowSize});
@@ -86,15 +96,25 @@ void Renderer::beginFrame(const Rect& viewport)
 void Renderer::addQuad(const Material& material, const Quad& quad)
 {
     const Rect& clip = m_clips.back();
-    if (isOutside(quad, clip))
+    const Rect bounds = boundsOf(quad);
+    if (areApart(bounds, clip))
         return;
-    const Batch* open = m_batches.size() > m_sealedBatches ? &m_batches.back() : nullptr;
-    if (!open || open->material != material || open->clip != clip || open->quadCount == MAX_BATCH_QUADS)
-        m_batches.push_back({material, clip, m_quads.size(), 0});
-    Batch& batch = m_batches.back();
-    ++batch.quadCount;
+    Batch& batch = batchFor(material, clip, bounds);
+    batch.bounds = around(batch.bounds, bounds);
     batch.isTinted |= std::ranges::any_of(quad, [](const Vertex& vertex) { return vertex.color != WHITE; });
-    m_quads.push_back(quad);
+    batch.quads.push_back(quad);
+}
+
+Renderer::Batch& Renderer::batchFor(const Material& material, const Rect& clip, const Rect& bounds)
+{
+    for (std::size_t i = m_batches.size(); i > m_sealedBatches; --i) {
+        Batch& batch = m_batches[i - 1];
+        if (batch.material == material && batch.clip == clip && batch.quads.size() < MAX_BATCH_QUADS)
+            return batch;
+        if (!areApart(batch.bounds, bounds))
+            break;
+    }
+    return m_batches.emplace_back(Batch{material, clip, bounds});
 }
 
 void Renderer::addBox(const Material& material, const Transform& toWorld, const Rect& box, Color color,
@@ -183,11 +203,11 @@ void Renderer::submit(const Batch& batch)
     glScissor(clip.origin.x, clip.origin.y, clip.size.x, clip.size.y);
     glBlendFunc(static_cast<GLenum>(blend.source), static_cast<GLenum>(blend.destination));
 
-    const Vertex& first = m_quads[batch.firstQuad][0];
+    const Vertex& first = batch.quads[0][0];
     glVertexAttribPointer(Shader::POSITION, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), &first.position);
     glVertexAttribPointer(Shader::TEXTURE_COORDINATE, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), &first.textureCoordinate);
     glVertexAttribPointer(Shader::COLOR, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), &first.color);
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.quadCount * QUAD_INDICES.size()), GL_UNSIGNED_SHORT,
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.quads.size() * QUAD_INDICES.size()), GL_UNSIGNED_SHORT,
                    nullptr);
     ++m_drawCalls;
 }

@@ -22,6 +22,7 @@ struct Vertex {
 using Quad = std::array<Vertex, 4>;
 
 /// Gathers a frame's quads and sends them to OpenGL ES 2, in one draw call for each run of the same material and clip.
+/// A quad joins an earlier run when nothing drawn since then lies under it, so the picture stays the same.
 class Renderer {
 public:
     explicit Renderer(Vec2 windowSize);
@@ -54,8 +55,8 @@ private:
     struct Batch {
         Material material;
         Rect clip;
-        std::size_t firstQuad;
-        std::size_t quadCount;
+        Rect bounds; ///< Around all its quads.
+        std::vector<Quad> quads{};
         bool isTinted = false;
     };
     struct Command {
@@ -63,13 +64,13 @@ private:
         std::function<void()> run;
     };
 
+    Batch& batchFor(const Material& material, const Rect& clip, const Rect& bounds);
     void runSortedCommands();
     Shader& shaderOf(const Batch& batch) const;
     void submit(const Batch& batch);
 
     Vec2 m_windowSize;
     Rect m_viewport;
-    std::vector<Quad> m_quads;
     std::vector<Batch> m_batches;
     std::vector<Command> m_commands;
     std::vector<Rect> m_clips;

@@ -170,11 +170,13 @@ TEST_F(Hud, LessonsThatGoWithTheirSceneDoNotBlockLaterOnes)
 
 TEST_F(Hud, ABusyBattleFrameTakesAtMostSixtyDrawCalls)
 {
-    bootIntoRegion(9);
-    save().addAsset(Resource::Prisoner, 100);
-    play("wait 12\ntap 870 90\ntap 700 90\ndown 700 250");
-    for (int second = 0; second < 6; ++second) {
-        play("wait 1");
+    // A new castle kills little here, so the field fills up with enemies and troops.
+    bootIntoRegion(76);
+    save().addAsset(Resource::Prisoner, 1000);
+    for (int second = 0; second < 40; ++second) {
+        tower().setHealth(tower().getMaxHealth());
+        play("tap 870 90\ntap 700 90\ndown 700 250\nwait 1\nup 700 250");
+        ASSERT_FALSE(stage().isEndStage());
         EXPECT_LE(pilot().countDrawCalls(), 60);
     }
 }

@@ -80,6 +80,20 @@ protected:
     }
 };
 
+TEST_F(Drawing, SpritesOfOneTextureShareACallUnlessAnotherLiesBetweenThem)
+{
+    Texture* red = make<Texture>(Image(40, 40, RED));
+    show(make<Sprite>(red), {20, 20});
+    show(square(BLUE), {80, 20});
+    Sprite* last = show(make<Sprite>(red), {160, 20});
+    EXPECT_THAT(pixelAt(160, 20), Is(RED));
+    EXPECT_EQ(m_director.drawCalls(), 2);
+
+    last->setPosition(100, 20);
+    EXPECT_THAT(pixelAt(90, 20), Is(RED));
+    EXPECT_EQ(m_director.drawCalls(), 3);
+}
+
 TEST_F(Drawing, BlendsPremultipliedPicturesInOrder)
 {
     Sprite* parent = show(square(RED), {20, 20});
