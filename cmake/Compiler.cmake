@@ -36,3 +36,10 @@ if(STONEWHEEL_SANITIZE)
         $<$<STREQUAL:$<TARGET_PROPERTY:TYPE>,EXECUTABLE>:${CMAKE_CURRENT_LIST_DIR}/LeakSuppressions.cpp>)
     link_libraries(sw_leak_suppressions)
 endif()
+
+option(STONEWHEEL_FUZZ "Trace the code for libFuzzer and build stonewheel-fuzzer; needs Clang" OFF)
+if(STONEWHEEL_FUZZ)
+    add_compile_options(-fsanitize=fuzzer-no-link)
+    # Clang 14 cannot compile the range views that the baker uses, so the fuzzer reads the release build's pack.
+    set(STONEWHEEL_ASSET_DIR ${PROJECT_SOURCE_DIR}/build/release/assets)
+endif()

@@ -10,6 +10,9 @@
 
 namespace {
 
+/// The parser steps over a whole UTF-8 character at its first byte, and so over the end of a text that is cut there.
+constexpr std::size_t LONGEST_CHARACTER = 4;
+
 std::string withLineFeedsOnly(std::string_view text)
 {
     std::string converted;
@@ -67,7 +70,7 @@ bool qnTinyXmlSystem::loadFromData(const std::string& name, std::string_view dat
         qnLogger::log(LogLevel::Error, "TiXml fail TIXML_ERROR_DOCUMENT_EMPTY");
         return false;
     }
-    m_document->Parse(withLineFeedsOnly(data).c_str());
+    m_document->Parse(withLineFeedsOnly(data).append(LONGEST_CHARACTER, '\0').c_str());
     if (m_document->Error()) {
         qnLogger::log(LogLevel::Error, "TiXml fail %s", name.c_str());
         return false;

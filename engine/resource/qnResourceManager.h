@@ -40,5 +40,5 @@ private:
     Registry<qnSoundData> m_sounds;
     Registry<std::unique_ptr<qnResourceSpriteDataFrame>> m_spriteData;
     std::set<std::string> m_loadedFiles;
-    const qnSoundData m_noSound;
+    const qnSoundData m_noSound{};
 };

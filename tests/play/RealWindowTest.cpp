@@ -2,37 +2,12 @@
 #include "platform/desktop/WholeFile.h"
 #include "runtime/render/Image.h"
 #include "tests/play/BattlePlayTest.h"
-
-#include <spawn.h>
-#include <sys/wait.h>
+#include "tests/play/Process.h"
 
 #include <chrono>
-#include <csignal>
 #include <thread>
 
 namespace {
-
-/// A shell command that runs for as long as this lives.
-class Process {
-public:
-    explicit Process(const std::string& command)
-    {
-        const std::string line = "exec " + command;
-        const char* arguments[] = {"sh", "-c", line.c_str(), nullptr};
-        if (posix_spawnp(&m_id, "sh", nullptr, nullptr, const_cast<char**>(arguments), environ) != 0)
-            throw std::runtime_error("cannot start " + command);
-    }
-    Process(const Process&) = delete;
-    Process& operator=(const Process&) = delete;
-    ~Process()
-    {
-        kill(m_id, SIGTERM);
-        waitpid(m_id, nullptr, 0);
-    }
-
-private:
-    pid_t m_id = 0;
-};
 
 /// The middle of a sprite as the pilot draws it, by which a screen is recognised in the window.
 struct Landmark {

@@ -130,6 +130,17 @@ TEST_F(ShopWindowTest, AnAdGivesItsItemOncePerCoolDownAndASkippedOneOnlyStartsIt
     EXPECT_EQ(progress().getInventorySize(), parts + 1);
 }
 
+TEST_F(ShopWindowTest, TheLowestCoolDownThatAServerCanSetIsNone)
+{
+    const int parts = progress().getInventorySize();
+    FREE_DRAW_PARTS_AD_MINIUTES = std::numeric_limits<int>::min();
+    setCurrentDateData(save().getGameProgressDataExRef().freeDrawAdDate);
+    play("wait 2");
+    select(ShopTab::Parts, ShopIndex::FreeDraw);
+    watchAd();
+    EXPECT_EQ(progress().getInventorySize(), parts + 1);
+}
+
 TEST_F(ShopWindowTest, AnAdGivesTheItemThatItWasShownFor)
 {
     const auto countItems = [] {

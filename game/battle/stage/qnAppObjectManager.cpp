@@ -6,7 +6,6 @@
 #include "game/battle/unit/qnDropItem.h"
 
 #include <algorithm>
-#include <ranges>
 
 namespace {
 
@@ -61,7 +60,8 @@ qnObject* findNearest(const std::vector<qnObject*>& objects, rt::Vec2 point, flo
     const auto isInReach = isInRect(getSquareAround(point, reach));
     const auto isNearer = distanceCompare(point);
     qnObject* nearest = nullptr;
-    for (qnObject* object : objects | std::views::reverse) {
+    for (auto each = objects.rbegin(); each != objects.rend(); ++each) {
+        qnObject* object = *each;
         if (!object->isFlaggedForRemoval() && isInReach(object) && (!nearest || isNearer(object, nearest)))
             nearest = object;
     }
@@ -140,7 +140,8 @@ qnUnitList qnAppObjectManager::collect(const qnUnitSearch& search, int max, cons
 {
     qnUnitList hits;
     const auto walk = [&](const qnUnitList& list) {
-        for (qnDefaultObject* unit : list | std::views::reverse) {
+        for (auto each = list.rbegin(); each != list.rend(); ++each) {
+            qnDefaultObject* unit = *each;
             if (!isHit(unit) || unit->isFlaggedForRemoval() || !search.filter.isSearchFaction(unit->getFaction()) ||
                 (search.receiveDamageOnly && !unit->isReceiveDamage()) ||
                 (search.visibleOnly && !unit->isVisibleToEnemy()))

@@ -40,9 +40,10 @@ qnDateData now()
     return date;
 }
 
+/// A health that is not a number counts too, so that a rest mends it.
 bool isCastleDamaged()
 {
-    return save().getGameProgressData().castleHealth < save().getCurrentMaxTowerStat()[Stat::Health];
+    return !(save().getCurrentMaxTowerStat()[Stat::Health] <= save().getGameProgressData().castleHealth);
 }
 
 void schedulePush(int id, const std::string& message, int delaySeconds)

@@ -3,6 +3,7 @@
 #include "engine/util/qnLib.h"
 #include "engine/util/qnNumbers.h"
 #include "engine/util/qnStringHelper.h"
+#include "game/data/Saturate.h"
 #include "game/data/save/ProgressQueries.h"
 #include "game/data/save/qnSave.h"
 #include "game/data/tables/AppConst.h"
@@ -149,5 +150,5 @@ int getAdWaitSeconds(const qnShopItem& item)
 {
     const qnDateData* date = findAdDate(item);
     const int elapsed = date ? getPassSecondsAfterDate(*date) : 0;
-    return elapsed < 0 ? 0 : std::max(getFreeDrawAdSeconds() - elapsed, 0);
+    return elapsed < 0 ? 0 : std::max(saturatedSubtract(getFreeDrawAdSeconds(), elapsed), 0);
 }

@@ -35,6 +35,11 @@ TEST_F(Timers, TheCastleHealsOnceAfterAnHour)
     EXPECT_EQ(progress().castleHealth, CASTLE_HEALTH);
     EXPECT_FALSE(progress().stageEndDate.isSet());
     EXPECT_TRUE(hasSaved());
+
+    endStageDamaged();
+    progress().castleHealth = std::numeric_limits<float>::quiet_NaN();
+    rt::Clock::advance(3600);
+    EXPECT_TRUE(game().checkRestoreHealth(nullptr));
 }
 
 TEST_F(Timers, ABuildingIsConstructedAndThenProduces)

@@ -1,5 +1,6 @@
 #include "game/lobby/upgrade/parts/qnWindowUpgradeParts.h"
 
+#include "game/data/Saturate.h"
 #include "game/data/save/qnSave.h"
 #include "game/data/upgrade/qnUpgradePartsManager.h"
 #include "game/lobby/upgrade/common/UpgradeTexts.h"
@@ -125,7 +126,7 @@ void qnWindowUpgradeParts::offerUpgrade(const qnUpgradePartsData& part)
 {
     offerNextLevel(part.level,
                    qnUpgradePartsManager::getInstance()->getMaxUpgradePartsLevel(part.parts_type, part.grade),
-                   part.getUpgradeAsset(part.level + 1));
+                   part.getUpgradeAsset(saturatedAdd(part.level, 1)));
 }
 
 std::string qnWindowUpgradeParts::describe(int uniqueIndex, const qnUpgradePartsData& part) const
