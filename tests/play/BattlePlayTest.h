@@ -66,6 +66,9 @@ protected:
     {
         decideBattle(won);
         waitForSprite(HOME_BUTTON);
+        // The card of a part that was found would take the next tap.
+        if (screen().hasSprite("ui/cparts_0"))
+            play("tap-sprite ui/cparts_0");
     }
 
     static qnStageProgress& stage() { return *qnBattle::getCurrentStageProgress(); }

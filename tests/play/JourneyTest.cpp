@@ -1,6 +1,6 @@
-#include "game/battle/map/qnGameMap.h"
 #include "game/data/hub/qnGame.h"
 #include "tests/play/BattlePlayTest.h"
+#include "tools/pilot/campaign/Gunner.h"
 
 namespace {
 
@@ -40,6 +40,8 @@ protected:
     /// Plays until the result's menu shows, and reads what lessons come up.
     void playOn(bool shoot)
     {
+        pilot::Hand hand(pilot());
+        pilot::Gunner gunner(hand);
         for (int turn = 0; turn < 6000; ++turn) {
             play("wait 0.15");
             const pilot::Screen shown = screen();
@@ -47,8 +49,9 @@ protected:
                 return;
             if (shown.hasSprite(TALK_BUTTON))
                 play(std::string("tap-sprite ") + TALK_BUTTON);
-            else if (const qnDefaultObject* enemy = shoot ? tower().getCloseEnemy(800, nullptr) : nullptr)
-                pilot().tap(qnBattle::getCurrentGameMap()->getScreenPosByMapPos(enemy->getPos() + rt::Vec2(0, 30)));
+            else if (shoot && !stage().isEndStage())
+                gunner.act();
+            hand.lift();
         }
         throw pilot::Failure("the battle never ended");
     }

@@ -8,6 +8,7 @@
 #include "tools/pilot/Arguments.h"
 #include "tools/pilot/Dump.h"
 #include "tools/pilot/Pilot.h"
+#include "tools/pilot/campaign/Campaign.h"
 
 #include <algorithm>
 #include <iomanip>
@@ -18,7 +19,7 @@ namespace {
 
 constexpr double DEFAULT_UNTIL_SECONDS = 60;
 constexpr int PINCH_FRAMES = 10;
-constexpr int HELP_COLUMN = 28;
+constexpr int HELP_COLUMN = 36;
 
 template <rt::TouchPhase phase>
 void finger(Pilot& pilot, const Arguments& arguments)
@@ -66,6 +67,12 @@ void stage(Pilot& pilot, const Arguments& arguments)
     pilot.step();
 }
 
+void campaign(Pilot& pilot, const Arguments& arguments)
+{
+    playCampaign(pilot, arguments.count() > 0 ? arguments.integer(0) : EPISODE_2_LAST_REGION,
+                 arguments.count() > 1 ? getHandicap(arguments.word(1)) : Handicap::None);
+}
+
 void shot(Pilot& pilot, const Arguments& arguments)
 {
     if (!pilot.capture().savePng(arguments.word(0)))
@@ -106,6 +113,7 @@ const Command COMMANDS[] = {
     {"clock", "SECONDS", "Move the wall clock, either way",
      [](Pilot&, const Arguments& a) { rt::Clock::advance(a.number(0)); }},
     {"stage", "STAGE_ID REGION", "Start that stage through the hub", stage},
+    {"campaign", "[LAST_REGION] [HANDICAP]", "Let the bot play, and print a line of JSON for each battle", campaign},
     {"shot", "FILE.png", "Save a picture of the screen", shot},
     {"dump", "", "Print the state and what is visible as one line of JSON",
      [](Pilot& pilot, const Arguments&) { pilot.output() << dump(pilot) << std::endl; }},
