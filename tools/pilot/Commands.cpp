@@ -1,14 +1,16 @@
 #include "tools/pilot/Commands.h"
 
 #include "game/data/hub/qnGame.h"
+#include "game/data/ids/States.h"
 #include "game/data/tables/qnStageManager.h"
-#include "platform/desktop/window/Pinch.h"
 #include "runtime/core/Clock.h"
 #include "runtime/render/Image.h"
 #include "tools/pilot/Arguments.h"
 #include "tools/pilot/Dump.h"
 #include "tools/pilot/Pilot.h"
 #include "tools/pilot/campaign/Campaign.h"
+#include "tools/pilot/monkey/Monkey.h"
+#include "tools/pilot/monkey/Veteran.h"
 
 #include <algorithm>
 #include <iomanip>
@@ -18,7 +20,6 @@ namespace pilot {
 namespace {
 
 constexpr double DEFAULT_UNTIL_SECONDS = 60;
-constexpr int PINCH_FRAMES = 10;
 constexpr int HELP_COLUMN = 36;
 
 template <rt::TouchPhase phase>
@@ -29,14 +30,7 @@ void finger(Pilot& pilot, const Arguments& arguments)
 
 void pinch(Pilot& pilot, const Arguments& arguments)
 {
-    const auto fingersAt = [centre = arguments.point(0), from = arguments.amount(2),
-                            to = arguments.amount(3)](int frame) {
-        return desktop::pinchFingers(centre, static_cast<float>(from + (to - from) * frame / PINCH_FRAMES));
-    };
-    pilot.touch(rt::TouchPhase::Began, fingersAt(0));
-    for (int frame = 1; frame <= PINCH_FRAMES; ++frame)
-        pilot.touch(rt::TouchPhase::Moved, fingersAt(frame));
-    pilot.touch(rt::TouchPhase::Ended, fingersAt(PINCH_FRAMES));
+    pilot.pinch(arguments.point(0), arguments.amount(2), arguments.amount(3));
 }
 
 void tapSprite(Pilot& pilot, const Arguments& arguments)
@@ -71,6 +65,13 @@ void campaign(Pilot& pilot, const Arguments& arguments)
 {
     playCampaign(pilot, arguments.count() > 0 ? arguments.integer(0) : EPISODE_2_LAST_REGION,
                  arguments.count() > 1 ? getHandicap(arguments.word(1)) : Handicap::None);
+}
+
+void veteran(Pilot& pilot, const Arguments& arguments)
+{
+    pilot.waitUntil([&] { return pilot.state() != StateName::LOADING; }, DEFAULT_UNTIL_SECONDS);
+    makeVeteranSave(arguments.integer(0));
+    pilot.restart();
 }
 
 void shot(Pilot& pilot, const Arguments& arguments)
@@ -115,6 +116,9 @@ const Command COMMANDS[] = {
     {"stage", "STAGE_ID REGION", "Start that stage through the hub", stage},
     {"campaign", "[LAST_REGION] [HANDICAP]", "Let the bot play, and print a line of JSON for each battle", campaign},
     {"shot", "FILE.png", "Save a picture of the screen", shot},
+    {"veteran", "REGIONS", "Restart on the save of a rich player who has cleared so many regions", veteran},
+    {"monkey", "SECONDS", "Give random input, and print where it led as one line of JSON",
+     [](Pilot& pilot, const Arguments& a) { playMonkey(pilot, a.amount(0)); }},
     {"dump", "", "Print the state and what is visible as one line of JSON",
      [](Pilot& pilot, const Arguments&) { pilot.output() << dump(pilot) << std::endl; }},
 };

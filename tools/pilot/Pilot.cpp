@@ -2,6 +2,7 @@
 
 #include "app/qnApplication.h"
 #include "engine/core/qnStateManager.h"
+#include "platform/desktop/window/Pinch.h"
 #include "runtime/core/Clock.h"
 #include "runtime/core/MissingAssets.h"
 #include "runtime/core/Random.h"
@@ -102,6 +103,18 @@ void Pilot::tap(rt::Vec2 point)
 {
     touch(rt::TouchPhase::Began, {{0, point}});
     touch(rt::TouchPhase::Ended, {{0, point}});
+}
+
+void Pilot::pinch(rt::Vec2 centre, double fromGap, double toGap)
+{
+    constexpr int FRAMES = 10;
+    const auto fingersAt = [&](int frame) {
+        return desktop::pinchFingers(centre, static_cast<float>(fromGap + (toGap - fromGap) * frame / FRAMES));
+    };
+    touch(rt::TouchPhase::Began, fingersAt(0));
+    for (int frame = 1; frame <= FRAMES; ++frame)
+        touch(rt::TouchPhase::Moved, fingersAt(frame));
+    touch(rt::TouchPhase::Ended, fingersAt(FRAMES));
 }
 
 void Pilot::pressBack()

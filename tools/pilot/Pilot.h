@@ -59,6 +59,7 @@ public:
     /// Each of these takes the frames that a real finger or key would.
     void touch(rt::TouchPhase phase, std::vector<rt::TouchPoint> fingers);
     void tap(rt::Vec2 point);
+    void pinch(rt::Vec2 centre, double fromGap, double toGap);
     void pressBack();
 
     /// Ends the game as closing its window does. The data folder and the clock stay.

@@ -1,0 +1,65 @@
+#include "tools/pilot/monkey/Diary.h"
+
+#include "game/battle/stage/qnAppObjectManager.h"
+#include "game/battle/stage/qnBattle.h"
+#include "game/battle/unit/qnDefaultObject.h"
+#include "game/data/hub/qnGame.h"
+#include "game/data/ids/States.h"
+#include "runtime/scene/Layer.h"
+#include "tools/pilot/Pilot.h"
+#include "tools/pilot/monkey/Survey.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+
+namespace pilot {
+
+bool Diary::note(Pilot& pilot, const Survey& survey, double seconds)
+{
+    m_seconds += seconds;
+    if (rt::Node* scene = rt::director().runningScene(); scene != m_scene.get()) {
+        m_scene = scene;
+        m_sceneSince = m_seconds;
+        ++m_sceneCount;
+        ++m_states[pilot.state()];
+    }
+    if (survey.front != m_front.get()) {
+        m_front = survey.front;
+        m_frontSince = m_seconds;
+    }
+    if (pilot.state() == StateName::GAME)
+        noteBattle();
+
+    const std::size_t known = m_layers.size();
+    m_layers.insert(survey.layers.begin(), survey.layers.end());
+    return m_layers.size() > known;
+}
+
+void Diary::noteBattle()
+{
+    const std::string& stage = qnGame::getInstance()->getCurrentStageId();
+    m_stages.insert(stage);
+    const qnAppObjectManager* objects = qnBattle::getAppObjectManager();
+    if (objects && std::ranges::any_of(objects->getUnits(), &qnDefaultObject::isBoss))
+        m_bossStages.insert(stage);
+}
+
+void Diary::noteEndlessBattle()
+{
+    m_endlessStages.insert(qnGame::getInstance()->getCurrentStageId());
+}
+
+std::string Diary::summary() const
+{
+    return nlohmann::ordered_json{{"seconds", static_cast<int>(m_seconds)},
+                                  {"exits", m_exits},
+                                  {"states", m_states},
+                                  {"layers", m_layers},
+                                  {"stages", m_stages},
+                                  {"bosses", m_bossStages},
+                                  {"unfinished", m_endlessStages}}
+        .dump();
+}
+
+} // namespace pilot
