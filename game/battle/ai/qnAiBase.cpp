@@ -179,7 +179,7 @@ void qnAiBase::enterAttack()
     if (!row().move_when_attack)
         unit().getMoveComponent()->stop();
     if (const qnDefaultObject* target = getTarget())
-        turnTo(getDirectionTo(target->getPos()));
+        unit().setMoveDir(getDirectionTo(target->getPos()));
     castAtTarget();
 }
 

@@ -84,7 +84,7 @@ void qnAiBase::updateWander(float dt)
         if (m_wanderPause <= 0)
             setNewWanderPosition();
     } else if (arrived && qnLib::isMatchProbability(WANDER_PAUSE_PERCENT)) {
-        m_wanderPause = WANDER_PAUSE_TENTHS.drawFloat() * 0.1f;
+        m_wanderPause = WANDER_PAUSE_TENTHS.drawTenths();
         standAs(unit().getWaitState());
     } else if (arrived) {
         setNewWanderPosition();

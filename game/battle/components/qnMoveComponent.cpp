@@ -137,7 +137,7 @@ void qnMoveComponentBee::updateMove(float dt)
 {
     const float step = getSpeed() * dt;
     // It settles on its attack position: flitting to and fro across it, it might never count as having arrived.
-    const bool settles = m_attackPos && isChasing() && (*m_attackPos - unit().getPos()).length() <= step;
+    const bool settles = m_attackPos && isChasing() && glm::distance(*m_attackPos, unit().getPos()) <= step;
     const rt::Vec2 pos = settles ? *m_attackPos : unit().getPos() + m_direction * step;
     // A darting bee passes no target y, and would hover for good where a travelling castle used to be.
     const bool outdated = m_attackPos && isChasing() && *m_attackPos != unit().getAiBase()->getCurrentValidAttackPos();

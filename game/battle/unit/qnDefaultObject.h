@@ -262,6 +262,7 @@ private:
     float m_deadSeconds = 0;
 
     bool m_dead = false;
+    bool m_captured = false;
     bool m_canAct = true;
     bool m_receiveDamage = true;
     bool m_visibleToEnemy = true;

@@ -183,7 +183,7 @@ void qnDefaultObject::processCommandDamage(const qnMessage& message)
 
 void qnDefaultObject::checkToPrisoner(const qnDamageData& data)
 {
-    if (m_boss || m_row.to_prisoner_ratio <= 0 || m_health > 0 || isFlaggedForRemoval())
+    if (m_boss || m_row.to_prisoner_ratio <= 0 || m_health > 0 || m_captured)
         return;
     const float chance = data.prisonerChance * m_row.to_prisoner_ratio * 0.01f;
     if (qnLib::isMatchProbabilityFloat(chance * qnGame::getInstance()->getDropRatioByStageProgress()))

@@ -133,7 +133,7 @@ void qnDefaultObject::processCommandToPrisoner()
 {
     leaveDropItem(*this, DropItemType::Prisoner, m_moveDir.x < 0);
     m_mapShadow.reset();
-    m_dead = true;
+    m_dead = m_captured = true;
     flagForRemoval();
     qnBattle::getCurrentStageProgress()->killObject(this);
 }

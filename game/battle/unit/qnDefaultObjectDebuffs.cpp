@@ -14,7 +14,7 @@ constexpr const char* DISABLE_EFFECT = "effect_63";
 float drawEnemyBonus()
 {
     constexpr IntRange TENTHS{20, 30};
-    return TENTHS.drawFloat() * 0.1f;
+    return TENTHS.drawTenths();
 }
 
 /// A debuff that one unit puts on many, or on the castle.

@@ -91,6 +91,14 @@ TEST_F(Components, ABeeKeepsUpWithATravellingCastle)
         EXPECT_NEAR(bee->getPos().x, tower().getPos().x, 300);
 }
 
+TEST_F(Components, ABeeFliesAllTheWayToItsAttackPosition)
+{
+    const Unit bee = spawnSoldier("move_type=fly;bee, move_speed=200", {1000, 400});
+    runFor(2);
+    EXPECT_GE(bee->getPos().x, 599);
+    EXPECT_TRUE(towerGetsHurt());
+}
+
 TEST_F(Components, RowsChooseWhereUnitsEnter)
 {
     const struct {

@@ -332,7 +332,7 @@ TEST_F(Death, OnlyAKillingHitTakesAPrisonerWhoThenComesByHimself)
     hit(walker, net);
     hit(walker, net);
     EXPECT_TRUE(walker->isFlaggedForRemoval());
-    hit(spawnDummy("to_prisoner_ratio=100, health=1", {600, 271}), net);
+    hit(spawnDummy("to_prisoner_ratio=100, health=1, dead_state=", {600, 271}), net);
     EXPECT_EQ(countSprites("npc_2001"), 1);
     EXPECT_EQ(countSprites("npc_2002"), 1);
 
