@@ -5,6 +5,7 @@
 #include "game/battle/unit/qnDefaultObject.h"
 #include "game/data/hub/qnGame.h"
 #include "game/data/ids/States.h"
+#include "game/data/save/qnSave.h"
 #include "runtime/scene/Layer.h"
 #include "tools/pilot/Pilot.h"
 #include "tools/pilot/monkey/Survey.h"
@@ -52,13 +53,18 @@ void Diary::noteEndlessBattle()
 
 std::string Diary::summary() const
 {
+    const qnGameProgressData& progress = qnSave::getInstance()->getGameProgressData();
     return nlohmann::ordered_json{{"seconds", static_cast<int>(m_seconds)},
                                   {"exits", m_exits},
                                   {"states", m_states},
                                   {"layers", m_layers},
                                   {"stages", m_stages},
                                   {"bosses", m_bossStages},
-                                  {"unfinished", m_endlessStages}}
+                                  {"unfinished", m_endlessStages},
+                                  {"won", progress.clearCount},
+                                  {"lost", progress.failCount},
+                                  {"fished", progress.fishingCount},
+                                  {"raced", progress.racingCount}}
         .dump();
 }
 

@@ -37,7 +37,11 @@ constexpr double BUTTON_CHANCE = 0.5;
 constexpr double SPRITE_CHANCE = 0.7; ///< When not aiming at a button.
 constexpr double HASTE_CHANCE = 0.3;  ///< That the next trick follows at once.
 constexpr double FORWARD_CHANCE = 0.7;
-constexpr int BOSS_STAGE_DRAWS = 3; ///< Of a region, until one with a boss comes up.
+constexpr double MINI_REGION_CHANCE = 0.1;
+constexpr double SHOT_CHANCE = 0.7; ///< That a touch in a fight goes anywhere.
+constexpr double STRAY_KEY_CHANCE = 0.1;
+constexpr double EVEN_CHANCE = 0.5;
+constexpr int BOSS_STAGE_DRAWS = 8; ///< Of a region, until one with a boss comes up.
 
 enum Finger : int { FIRST, SECOND, STRAY };
 
@@ -96,7 +100,7 @@ const Monkey::Trick Monkey::TRICKS[] = {
     {80, &Monkey::tapInOneFrame},  {20, &Monkey::moveStrayFinger},
     {50, &Monkey::pressBack},      {15, &Monkey::leaveAndReturn},
     {15, &Monkey::jumpClock},      {10, &Monkey::changeAds},
-    {200, &Monkey::revisitRegion}, {2, &Monkey::relaunch},
+    {400, &Monkey::revisitRegion}, {2, &Monkey::relaunch},
 };
 
 void Monkey::play(double seconds)
@@ -169,7 +173,7 @@ void Monkey::performTrick()
 
 rt::Vec2 Monkey::aim()
 {
-    if (m_fighting && m_survey.front == rt::director().runningScene() && chance(FIGHT_CHANCE))
+    if (m_fighting && m_survey.front == rt::director().runningScene() && chance(SHOT_CHANCE))
         return anywhere();
     if (!m_survey.buttons.empty() && chance(BUTTON_CHANCE))
         return m_survey.buttons[below(m_survey.buttons.size())];
@@ -185,7 +189,7 @@ rt::Vec2 Monkey::aim()
 void Monkey::drag()
 {
     const rt::Vec2 from = aim();
-    const rt::Vec2 to = chance(BUTTON_CHANCE) ? from : aim();
+    const rt::Vec2 to = chance(EVEN_CHANCE) ? from : aim();
     const int frames = 1 + static_cast<int>(LONGEST_DRAG * fraction() / Pilot::FRAME_SECONDS);
     m_pilot.touch(rt::TouchPhase::Began, {{FIRST, from}});
     for (int frame = 1; frame <= frames; ++frame)
@@ -203,7 +207,7 @@ void Monkey::tapWithTwoFingers()
 {
     const std::vector<rt::TouchPoint> fingers{{FIRST, aim()}, {SECOND, aim()}};
     m_pilot.touch(rt::TouchPhase::Began, fingers);
-    if (chance(HASTE_CHANCE)) {
+    if (chance(EVEN_CHANCE)) {
         m_pilot.touch(rt::TouchPhase::Ended, {fingers[SECOND]});
         m_pilot.wait(fraction() * fraction());
         m_pilot.touch(rt::TouchPhase::Ended, {fingers[FIRST]});
@@ -220,9 +224,9 @@ void Monkey::tapInOneFrame()
     for (int tap = 0; tap < 2; ++tap) {
         input.queueTouch(rt::TouchPhase::Began, point);
         input.queueTouch(rt::TouchPhase::Ended, point);
-        if (chance(HASTE_CHANCE * HASTE_CHANCE))
+        if (chance(STRAY_KEY_CHANCE))
             input.queueKeyRelease(rt::Key::Back);
-        if (chance(BUTTON_CHANCE))
+        if (chance(EVEN_CHANCE))
             point = aim();
     }
     m_pilot.step();
@@ -239,7 +243,7 @@ void Monkey::moveStrayFinger()
 void Monkey::leaveAndReturn()
 {
     m_pilot.session().setInBackground(true);
-    if (chance(FORWARD_CHANCE))
+    if (chance(EVEN_CHANCE))
         jumpClock();
     m_pilot.session().setInBackground(false);
     m_pilot.step();
@@ -264,13 +268,19 @@ void Monkey::revisitRegion()
     if (m_pilot.state() != StateName::MAIN_MAP || m_survey.front != rt::director().runningScene() ||
         m_diary.secondsInScene() > YOUNG_SCENE)
         return;
-    int region = 0;
-    for (int draw = 0; draw < BOSS_STAGE_DRAWS; ++draw) {
-        region = 1 + below(qnSave::getInstance()->getGameProgressData().progressRegion);
-        if (!qnStageManager::getInstance()->getStageData(std::to_string(region)).bossList.empty())
-            break;
+    const int reached = qnSave::getInstance()->getGameProgressData().progressRegion;
+    if (reached > FIRST_BOSS_REGION && chance(MINI_REGION_CHANCE)) {
+        const int mini = chance(EVEN_CHANCE) ? MiniRegion::First : MiniRegion::Second;
+        qnGame::getInstance()->startStage(StageId::MINI_REGIONS[mini], NO_REGION);
+    } else {
+        int region = 0;
+        for (int draw = 0; draw < BOSS_STAGE_DRAWS; ++draw) {
+            region = 1 + below(reached);
+            if (!qnStageManager::getInstance()->getStageData(std::to_string(region)).bossList.empty())
+                break;
+        }
+        qnGame::getInstance()->startStage(std::to_string(region), region);
     }
-    qnGame::getInstance()->startStage(std::to_string(region), region);
     m_pilot.step();
 }
 
