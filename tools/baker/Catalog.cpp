@@ -6,17 +6,21 @@ namespace {
 constexpr int MAX_NESTING = 16;
 
 constexpr std::string_view RESOURCE_FILES[] = {
-    "loading_res", "sound_res", "main_res", "main_animation", "ammo_res", "ammo_animation", "ammo_list", "background_res",
-    "building_res", "building_list", "castle_res", "castle_animation", "castle_list", "effect_res", "effect_animation",
-    "effect_list", "help_res", "hero_res", "hero_animation", "hero_list", "inapp_res", "npc_res", "npc_animation",
-    "npc_list", "prologue_res", "ui_old_res", "ui_res", "ui_animation", "ui_list", "uigame_res", "uigame_animation",
-    "uiworld_res", "result_res", "result_animation", "soldiers_res", "soldiers_animation", "soldiers_list", "wmap_res",
-    "wmap_animation", "wmap_list", "wmapnpc_res", "wmapnpc_animation", "wmapnpc_list"};
+    "loading_res",      "sound_res",      "main_res",         "main_animation",   "ammo_res",      "ammo_animation",
+    "ammo_list",        "background_res", "building_res",     "building_list",    "castle_res",    "castle_animation",
+    "castle_list",      "effect_res",     "effect_animation", "effect_list",      "help_res",      "hero_res",
+    "hero_animation",   "hero_list",      "inapp_res",        "npc_res",          "npc_animation", "npc_list",
+    "prologue_res",     "ui_old_res",     "ui_res",           "ui_animation",     "ui_list",       "uigame_res",
+    "uigame_animation", "uiworld_res",    "result_res",       "result_animation", "soldiers_res",  "soldiers_animation",
+    "soldiers_list",    "wmap_res",       "wmap_animation",   "wmap_list",        "wmapnpc_res",   "wmapnpc_animation",
+    "wmapnpc_list"};
 
 std::string getResourceFile(const Element& record)
 {
     const std::string group = record.get("_group");
-    const std::string own = group + (record.name == "sprite" ? "_res" : record.name == "anisprite" ? "_animation" : "_list");
+    const std::string own = group + (record.name == "sprite"      ? "_res"
+                                     : record.name == "anisprite" ? "_animation"
+                                                                  : "_list");
     return contains(RESOURCE_FILES, own) ? own : group + "_res";
 }
 
@@ -35,7 +39,8 @@ Catalog::Catalog(std::vector<Element> records, Report& report)
         if (isNew)
             m_records.push_back(std::move(record));
         else if (!record.has("_inner"))
-            report.error(record.place, quote(entry->first) + " is already made at " + m_records[entry->second].place.describe());
+            report.error(record.place,
+                         quote(entry->first) + " is already made at " + m_records[entry->second].place.describe());
     }
     for (Element& record : m_records) {
         if (record.name == "alias")
@@ -60,20 +65,9 @@ const Element* Catalog::findState(const Element& list, const std::string& state)
 {
     for (const Element& child : list.children) {
         if (child.name == "listdata" && child.get("id") == state)
-            return find(getChildId(child));
+            return find(child.get("sprite"));
     }
     return nullptr;
-}
-
-const Element& Catalog::findMain(const Element& sprite) const
-{
-    const Element* main = find(sprite.get("mainframe"));
-    return main && main != &sprite ? *main : sprite;
-}
-
-std::string Catalog::getChildId(const Element& child)
-{
-    return child.get(child.name == "sprite" ? "id" : "sprite");
 }
 
 void Catalog::resolveAlias(Element& alias, Report& report)
@@ -97,20 +91,18 @@ void Catalog::resolveAlias(Element& alias, Report& report)
 void Catalog::checkChildren(const Element& record, Report& report) const
 {
     for (const Element& child : record.children) {
-        if (!find(getChildId(child)))
-            report.brokenReference(child.place, "unknown sprite " + quote(getChildId(child)));
+        if (!find(child.get("sprite")))
+            report.brokenReference(child.place, "unknown sprite " + quote(child.get("sprite")));
     }
-    for (const char* attribute : {"default", "mainframe"}) {
-        const auto isNamed = [&](const Element& child) { return child.get("id") == record.get(attribute); };
-        if (record.has(attribute) && std::ranges::none_of(record.children, isNamed))
-            report.error(record.place, "it has no state or part " + quote(record.get(attribute)));
-    }
+    const auto isDefault = [&](const Element& child) { return child.get("id") == record.get("default"); };
+    if (record.has("default") && std::ranges::none_of(record.children, isDefault))
+        report.error(record.place, "it has no state " + quote(record.get("default")));
 }
 
 bool Catalog::holdsItself(const Element& record, int depth) const
 {
     return depth > MAX_NESTING || std::ranges::any_of(record.children, [&](const Element& child) {
-               const Element* sprite = find(getChildId(child));
+               const Element* sprite = find(child.get("sprite"));
                return sprite && holdsItself(*sprite, depth + 1);
            });
 }

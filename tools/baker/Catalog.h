@@ -19,12 +19,6 @@ public:
     /// The sprite that a state list shows in a state, or null.
     const Element* findState(const Element& list, const std::string& state) const;
 
-    /// The record that answers for a sprite's frames: the main part of a composite, or else the sprite itself.
-    const Element& findMain(const Element& sprite) const;
-
-    /// The id that a key, a state or a part names.
-    static std::string getChildId(const Element& child);
-
     /// Adds the resource files that the game loads at its start to the pack.
     void writeResourceFiles(const Words& sounds, Bakery& bakery) const;
 

@@ -1,4 +1,5 @@
 #include "tests/tools/baker/Workshop.h"
+#include "tools/baker/support/Pack.h"
 
 #include <map>
 
@@ -84,6 +85,17 @@ TEST_F(Art, OnlyWhatASourceBorrowsRebakesIt)
     fs::remove(folder.file("content/art/ui/test.svg"));
     ASSERT_TRUE(bakes());
     EXPECT_FALSE(fs::exists(packed("atlas/ui/test_0.png")));
+}
+
+TEST_F(Art, WhatIsNoLongerMadeLeavesThePackEvenAfterABakeWasCutShort)
+{
+    draw("<sprite id='old' size='4 4' file='1'/>");
+    ASSERT_TRUE(bakes());
+    ASSERT_TRUE(std::filesystem::exists(packed("old.png")));
+    baker::Pack(folder.file("assets/res")).add("hello.txt", "");
+    draw("");
+    ASSERT_TRUE(bakes());
+    EXPECT_FALSE(std::filesystem::exists(packed("old.png")));
 }
 
 TEST_F(Art, TiledDrawsAMapAsItWasPainted)

@@ -36,14 +36,12 @@ TEST(Tracks, PassThroughPinnedValuesWithoutOvershoot)
 {
     const baker::Timeline timeline{.frames = 9};
     baker::Tracks tracks;
-    tracks.read("arm.rotate: 0 10 2=-100 3=40 40 0  arm.show: 0 3=1", timeline);
+    tracks.read("arm.rotate: 0 10 2=-100 3=40 40 0", timeline);
     const auto at = [&](const char* name, double frame) { return tracks.at(timeline.timeOf(frame)).at(name); };
     EXPECT_DOUBLE_EQ(at("arm.rotate", 1), 10);
     EXPECT_DOUBLE_EQ(at("arm.rotate", 2), -100);
     EXPECT_DOUBLE_EQ(at("arm.rotate", 4), 40);
     EXPECT_DOUBLE_EQ(at("arm.rotate", 8), 0);
-    EXPECT_EQ(at("arm.show", 2), 0);
-    EXPECT_EQ(at("arm.show", 3), 1);
 }
 
 } // namespace

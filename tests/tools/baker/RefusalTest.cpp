@@ -32,7 +32,7 @@ constexpr Mistake BROKEN_REFERENCES[] = {
     {"scenes/a.xml", "<cinema><scene>\n<talk id='imp' msg='bye'/></scene></cinema>", "unknown string 'bye'"},
     {"scenes/a.xml", "<cinema><scene><object id='imp'>\n<action state='run'/></object></scene></cinema>",
      "'imp' has no state 'run'"},
-    {ART, "<svg><states id='a'>\n<state id='on' sprite='lamp'/></states></svg>", "unknown sprite 'lamp'"},
+    {ART, "<svg><states id='a'>\n<alias id='on' to='lamp'/></states></svg>", "unknown sprite 'lamp'"},
     {ART, "<svg>\n<alias id='a' to='lamp'/></svg>", "unknown sprite 'lamp'"},
 };
 
@@ -43,10 +43,13 @@ constexpr Mistake MALFORMED_SOURCES[] = {
     {ART, "<svg><sprite id='a'>\n<circle r='4' fill='@mauve'/></sprite></svg>", "unknown colour 'mauve'"},
     {ART, "<svg><sprite id='a'>\n<circle r='{size}'/></sprite></svg>", "unknown variable 'size'"},
     {ART, "<svg>\n<sprite id='a'><use href='#a'/></sprite></svg>", "a drawing uses itself"},
-    {ART, "<svg>\n<states id='a'><state id='on' sprite='a'/></states></svg>", "'a' holds itself"},
+    {ART, "<svg>\n<states id='a'><alias id='on' to='a'/></states></svg>", "'a' holds itself"},
     {ART, "<svg>\n<puppet id='a' plan='biped' style='dance'/></svg>", "no pose has the style 'dance'"},
     {ART, "<svg>\n<animation id='a' frames='2' strike='2'/></svg>", "frame 2 is past the end"},
+    {ART, "<svg>\n<animation id='a' frames='999999999'/></svg>", "an animation has 1 to 1000 frames"},
+    {ART, "<svg>\n<sprite id='' size='4 4'/></svg>", "the id is empty"},
     {ART, "<svg>\n<sprite id='../a' size='4 4' file='1'/></svg>", "the file '../a.png' would lie outside"},
+    {OBJECTS, "id\nimp_1..2000000000", "a range holds at most"},
     {OBJECTS, "id\nimp,helth=3", "the object table has no column 'helth'"},
     {OBJECTS, "id,health\nimp,lots", "'lots' is not a number"},
     {OBJECTS, "id,health,damage\nimp,{damage},{health}", "'damage' depends on itself"},

@@ -104,14 +104,12 @@ TEST_F(Tables, TextsKeepTheirCommasAndQuotes)
 
 TEST_F(Tables, EveryEffectGetsARow)
 {
-    draw(R"(<effect id="effect_1" frames="1"/><effect id="effect_2" frames="1" blend="linear_dodge" zoom="2"/>)");
+    draw(R"(<effect id="effect_1" frames="1"/><effect id="effect_2" frames="1" zoom="2"/>)");
     ASSERT_TRUE(bakes());
     qnEffectManager effects;
     effects.init();
     EXPECT_THAT(effects.getEffectData("effect_1").blend,
                 testing::FieldsAre(rt::BlendFactor::One, rt::BlendFactor::OneMinusSrcAlpha));
-    EXPECT_THAT(effects.getEffectData("effect_2").blend,
-                testing::FieldsAre(rt::BlendFactor::One, rt::BlendFactor::One));
     EXPECT_FLOAT_EQ(effects.getEffectData("effect_2").scale, 2);
 }
 

@@ -68,7 +68,7 @@ public:
     auto operator<=>(const Image&) const = default;
 
 private:
-    std::size_t indexOf(int x, int y) const { return static_cast<std::size_t>(y * m_width + x); }
+    std::size_t indexOf(int x, int y) const { return static_cast<std::size_t>(y) * m_width + x; }
 
     int m_width = 0;
     int m_height = 0;

@@ -11,20 +11,23 @@ namespace baker {
 namespace {
 
 constexpr int EFFECT_FRAMES = 10;
+constexpr int MOST_FRAMES = 1000;
 
-constexpr std::string_view DEFINITIONS[] = {"",         "defs",           "symbol",        "style",  "plan",
-                                            "title",    "desc",           "mask",          "filter", "pattern",
-                                            "clipPath", "linearGradient", "radialGradient"};
+constexpr std::string_view DEFINITIONS[] = {"",        "defs",     "symbol",         "plan",
+                                            "title",   "desc",     "mask",           "filter",
+                                            "pattern", "clipPath", "linearGradient", "radialGradient"};
 
 /// The attributes of an element with their formulas computed, but for those that the painter computes frame by frame.
 Element settle(const Element& element, const Scope& scope)
 {
     constexpr std::string_view PER_FRAME[] = {"let", "keys", "at", "transform", "opacity"};
     Element settled = element.shell();
-    for (auto& [key, value] : settled.attributes) {
-        if (!contains(PER_FRAME, key))
-            value = within(element.place, [&] { return scope.fill(value); });
-    }
+    within(element.place, [&] {
+        for (auto& [key, value] : settled.attributes) {
+            if (!contains(PER_FRAME, key))
+                value = scope.fill(value);
+        }
+    });
     return settled;
 }
 
@@ -51,6 +54,8 @@ public:
             if (toNumber(scope.fill(source.get("if", "1"))) == 0)
                 return;
             ids.push_back(scope.fill(source.require("id")));
+            if (ids.back().empty())
+                throw Fault("the id is empty");
             ItemBaker(source, scope, prefix + ids.back(), baked).bake();
         });
         return ids;
@@ -60,19 +65,16 @@ private:
     void bake()
     {
         const std::string& kind = m_item.name;
-        const bool listsFrames = std::ranges::count(m_source.children, "frame", &Element::name) > 0;
         if (kind == "sprite" && !m_item.has("hit"))
             addSprite(Framing(m_item).render(Painter::paint(m_source, m_scope)));
         else if (isDrawnItem(m_item) && kind != "puppet")
-            addWhole(listsFrames ? listFrames() : drawFrames(m_id, m_item, {}));
+            addWhole(drawFrames(m_id, m_item, {}));
         else if (kind == "puppet")
             bakePuppet();
         else if (kind == "strip")
             bakeStrip();
         else if (kind == "states")
             bakeStates();
-        else if (kind == "composite")
-            bakeComposite();
         else if (kind == "alias")
             bakeAlias();
         else if (kind == "map")
@@ -85,26 +87,24 @@ private:
     {
         if (record.name == "anisprite" && m_item.has("hit"))
             record.set("collision_rect", Framing(m_item).getCollisionRect(m_item));
-        m_baked.records.push_back(withEffectRow(std::move(record)));
+        m_baked.records.push_back(withZoom(std::move(record)));
     }
 
-    Element withEffectRow(Element record) const
+    Element withZoom(Element record) const
     {
-        for (const std::string attribute : {"blend", "zoom"}) {
-            if (m_item.has(attribute))
-                record.set('_' + attribute, m_item.get(attribute));
-        }
+        if (m_item.has("zoom"))
+            record.set("_zoom", m_item.get("zoom"));
         return record;
     }
 
     void addSprite(Picture picture)
     {
-        Element record = withEffectRow(makeSpriteRecord(m_id, picture, m_item.place));
+        Element record = withZoom(makeSpriteRecord(m_id, picture, m_item.place));
         if (!m_item.flag("file") && m_item.name != "strip") {
             m_baked.loose.push_back({std::move(record), std::move(picture.image)});
             return;
         }
-        const std::string file = m_item.get("file").ends_with(".png") ? m_item.get("file") : m_id + ".png";
+        const std::string file = m_id + ".png";
         record.set("texturename", file);
         m_baked.files.push_back({file, picture.image.toPng(), m_item.place});
         m_baked.records.push_back(std::move(record));
@@ -115,8 +115,8 @@ private:
     {
         const bool isEffect = timing.name == "effect";
         const Timeline timeline{timing.integer("frames", isEffect ? EFFECT_FRAMES : 1), timing.flag("loop"), isEffect};
-        if (timeline.frames < 1)
-            throw Fault("an animation needs a frame", timing.place);
+        if (timeline.frames < 1 || timeline.frames > MOST_FRAMES)
+            throw Fault(concat("an animation has 1 to ", MOST_FRAMES, " frames"), timing.place);
         Tracks tracks;
         for (const Element& text : trackTexts)
             within(text.place, [&] { tracks.read(m_scope.fill(text.text), timeline); });
@@ -153,33 +153,6 @@ private:
         return record;
     }
 
-    /// Calls back with each repetition of each child, which must all be of one kind.
-    void forEachChild(std::string_view kind, const std::function<void(const Element&)>& visit) const
-    {
-        for (const Element& child : m_source.children) {
-            if (child.name != kind)
-                throw Fault(concat("only <", kind, "> belongs here"), child.place);
-            m_scope.forEach(child, [&](Scope& scope) { visit(settle(child, scope)); });
-        }
-    }
-
-    Element listFrames() const
-    {
-        Element record = makeRecord("anisprite", m_id, m_item.place);
-        std::vector<double> holds;
-        forEachChild("frame", [&](const Element& frame) {
-            Element key{.name = "anidata", .attributes = {{"sprite", frame.require("sprite")}}, .place = frame.place};
-            copyPosition(frame, key);
-            key.set("alpha", toText(frame.number("alpha", 1)));
-            record.children.push_back(std::move(key));
-            holds.push_back(frame.number("hold", 1));
-        });
-        if (holds.empty())
-            throw Fault("an animation needs a frame");
-        setTiming(record, m_item, holds);
-        return record;
-    }
-
     void bakePuppet()
     {
         Element list = makeRecord("spritelist", m_id, m_item.place);
@@ -203,11 +176,7 @@ private:
     {
         Element list = makeRecord("spritelist", m_id, m_item.place);
         for (const Element& child : m_source.children) {
-            if (child.name == "state") {
-                m_scope.forEach(child, [&](Scope& scope) {
-                    addState(list, scope.fill(child.require("id")), scope.fill(child.require("sprite")), child.place);
-                });
-            } else if (!contains(DEFINITIONS, child.name)) {
+            if (!contains(DEFINITIONS, child.name)) {
                 for (const std::string& state : bakeAll(child, m_scope, m_id + '.', m_baked))
                     addState(list, state, m_id + '.' + state, child.place);
             }
@@ -217,24 +186,6 @@ private:
         if (m_item.has("default"))
             list.set("default", m_item.get("default"));
         addWhole(std::move(list));
-    }
-
-    void bakeComposite()
-    {
-        Element record = makeRecord("spriteframe", m_id, m_item.place);
-        forEachChild("part", [&](const Element& part) {
-            Element child = makeRecord("sprite", part.require("sprite"), part.place);
-            copyPosition(part, child);
-            const std::vector<double> scale = toNumbers(part.get("scale", "1"));
-            if (scale.empty())
-                throw Fault("'scale' is empty");
-            child.set("scale", concat(scale.front(), ',', scale.back()));
-            record.children.push_back(std::move(child));
-        });
-        if (record.children.empty())
-            throw Fault("a composite needs a part");
-        record.set("mainframe", m_item.get("main", record.children.front().get("id")));
-        addWhole(std::move(record));
     }
 
     void bakeAlias()
@@ -250,13 +201,12 @@ private:
         const std::vector<double> size = m_item.numbers("cell", {0, 0});
         const Box cell{0, 0, static_cast<int>(size[0]), static_cast<int>(size[1])};
         Picture strip{Image(cell.width * static_cast<int>(characters.size()), cell.height)};
-        int x = 0;
+        int index = 0;
         for (const char character : characters) {
             Scope scope = m_scope.inner();
             scope.bind("c", std::string(1, character));
-            scope.bind("c_index", toText(x / cell.width));
-            strip.image.paste(Image::render(Painter::paint(m_source, scope), cell), x, 0);
-            x += cell.width;
+            scope.bind("c_index", toText(index));
+            strip.image.paste(Image::render(Painter::paint(m_source, scope), cell), index++ * cell.width, 0);
         }
         addSprite(std::move(strip));
     }

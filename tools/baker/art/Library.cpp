@@ -32,7 +32,8 @@ std::string blankComments(std::string css)
 {
     for (std::size_t start; (start = css.find("/*")) != std::string::npos;) {
         const std::size_t end = std::min(css.find("*/", start), css.size() - 2) + 2;
-        std::replace_if(css.data() + start, css.data() + end, [](char c) { return c != '\n'; }, ' ');
+        std::replace_if(
+            css.data() + start, css.data() + end, [](char c) { return c != '\n'; }, ' ');
     }
     return css;
 }
@@ -72,7 +73,7 @@ Library::Library(Bakery& bakery) : m_shared(parseFolder(bakery, "lib")), m_art(p
     for (const std::string& file : bakery.find("style", ".palette"))
         readPalette(bakery, file);
     for (const std::string& file : bakery.find("style", ".css"))
-        bakery.report.attempt({file}, [&] { readClasses(bakery.read(file), {file, 1}, SHARED); });
+        bakery.report.attempt({file}, [&] { readClasses(bakery.read(file), {file, 1}); });
     for (const Source& source : m_shared)
         index(source.root, SHARED, bakery.report);
     for (const Source& source : m_art)
@@ -104,7 +105,7 @@ void Library::readPalette(Bakery& bakery, const std::string& file)
     }
 }
 
-void Library::readClasses(const std::string& css, Place place, const std::string& owner)
+void Library::readClasses(const std::string& css, Place place)
 {
     const std::string text = blankComments(css);
     const int firstLine = place.line;
@@ -114,7 +115,7 @@ void Library::readClasses(const std::string& css, Place place, const std::string
         for (const std::string& selector : split(text.substr(start, open - start), ',')) {
             if (!selector.starts_with('.') || selector.find_first_of(" .>:", 1) != std::string::npos)
                 throw Fault("a selector must be one class, not " + quote(selector), place);
-            const Need key{Need::CLASS, owner, selector.substr(1)};
+            const Need key{Need::CLASS, SHARED, selector.substr(1)};
             Element& rule = m_styles.emplace(key, Element{.name = "class", .place = place}).first->second;
             readDeclarations(text.substr(open + 1, close - open - 1), rule);
             m_elements[key] = &rule;
@@ -128,8 +129,6 @@ void Library::index(const Element& parent, const std::string& owner, Report& rep
     for (const Element& element : parent.children) {
         const std::string id = element.get("id");
         report.attempt(element.place, [&] {
-            if (element.name == "style" && !element.children.empty())
-                readClasses(element.children.front().text, element.place, owner);
             if (id.empty() || id.find('{') != std::string::npos || contains(NEVER_USED, element.name))
                 return;
             if (isDrawnItem(element)) {

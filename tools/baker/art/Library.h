@@ -36,7 +36,7 @@ public:
 
 private:
     void readPalette(Bakery& bakery, const std::string& file);
-    void readClasses(const std::string& css, Place place, const std::string& owner);
+    void readClasses(const std::string& css, Place place);
     void index(const Element& parent, const std::string& owner, Report& report);
     void add(Need::Kind kind, const std::string& owner, const std::string& name, const Element& element);
 

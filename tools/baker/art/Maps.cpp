@@ -25,7 +25,10 @@ struct Grid {
     int rows;
 
     Box box() const { return {0, 0, columns * tileWidth, rows * tileHeight}; }
-    Box tileBox(int cell) const { return {cell % columns * tileWidth, cell / columns * tileHeight, tileWidth, tileHeight}; }
+    Box tileBox(int cell) const
+    {
+        return {cell % columns * tileWidth, cell / columns * tileHeight, tileWidth, tileHeight};
+    }
 };
 
 struct Layer {
@@ -44,7 +47,8 @@ Grid readGrid(const Element& item)
     const std::vector<double> size = item.numbers("size", {960, 640});
     const std::vector<double> tile = item.numbers("tile", {192, 64});
     constexpr double LEAST_TILE = 32;
-    if (tile[0] < LEAST_TILE || tile[1] < LEAST_TILE || std::fmod(size[0], tile[0]) != 0 || std::fmod(size[1], tile[1]) != 0)
+    if (tile[0] < LEAST_TILE || tile[1] < LEAST_TILE || std::fmod(size[0], tile[0]) != 0 ||
+        std::fmod(size[1], tile[1]) != 0)
         throw Fault("a map is a whole number of tiles, each 32 pixels or more a side");
     return {int(tile[0]), int(tile[1]), int(size[0] / tile[0]), int(size[1] / tile[1])};
 }
@@ -96,7 +100,7 @@ bool covers(const Layer& front, const Layer& back, int cell, const Grid& grid)
         if (y < 0 || y >= grid.rows)
             return false;
         for (int x = 0; x < grid.columns; ++x) {
-            if ((slides || x == cell % grid.columns) && !front.opaque[static_cast<std::size_t>(y * grid.columns + x)])
+            if ((slides || x == cell % grid.columns) && !front.opaque[y * grid.columns + x])
                 return false;
         }
     }
@@ -114,15 +118,22 @@ public:
         const Box slot = grid.tileBox(0).grown(RIM);
         const int count = std::max(1, static_cast<int>(m_numbers.size()));
         // The game counts columns without their rims, so these together must stay narrower than a tile.
-        const int columns = std::max(1, std::min({count, TILE_SET_WIDTH / slot.width, (grid.tileWidth - 1) / (2 * RIM)}));
+        const int columns =
+            std::max(1, std::min({count, TILE_SET_WIDTH / slot.width, (grid.tileWidth - 1) / (2 * RIM)}));
         Image image(columns * slot.width, (count + columns - 1) / columns * slot.height);
         for (const auto& [tile, number] : m_numbers)
-            image.pasteWithRim(tile, (number - 1) % columns * slot.width + RIM, (number - 1) / columns * slot.height + RIM);
+            image.pasteWithRim(tile, (number - 1) % columns * slot.width + RIM,
+                               (number - 1) / columns * slot.height + RIM);
         baked.files.push_back({"background/" + name + ".png", image.toPng()});
         return {"tileset",
-                {{"firstgid", "1"}, {"name", name}, {"tilewidth", toText(grid.tileWidth)},
-                 {"tileheight", toText(grid.tileHeight)}, {"spacing", toText(2 * RIM)}, {"margin", toText(RIM)}},
-                {{"image", {{"source", name + ".png"}, {"width", toText(image.width())}, {"height", toText(image.height())}}}}};
+                {{"firstgid", "1"},
+                 {"name", name},
+                 {"tilewidth", toText(grid.tileWidth)},
+                 {"tileheight", toText(grid.tileHeight)},
+                 {"spacing", toText(2 * RIM)},
+                 {"margin", toText(RIM)}},
+                {{"image",
+                  {{"source", name + ".png"}, {"width", toText(image.width())}, {"height", toText(image.height())}}}}};
     }
 
 private:
@@ -141,14 +152,19 @@ void bakeMap(const Element& source, const Element& item, const Scope& scope, Bak
     parallelFor(layers.size(), [&](std::size_t i) { cutTiles(layers[i], grid); });
 
     Element map{"map",
-                {{"version", "1.0"}, {"orientation", "orthogonal"}, {"width", toText(grid.columns)},
-                 {"height", toText(grid.rows)}, {"tilewidth", toText(grid.tileWidth)}, {"tileheight", toText(grid.tileHeight)}}};
+                {{"version", "1.0"},
+                 {"orientation", "orthogonal"},
+                 {"width", toText(grid.columns)},
+                 {"height", toText(grid.rows)},
+                 {"tilewidth", toText(grid.tileWidth)},
+                 {"tileheight", toText(grid.tileHeight)}}};
     TileSet tileSet;
     for (auto layer = layers.begin(); layer != layers.end(); ++layer) {
         Words numbers;
         for (const Image& tile : layer->tiles) {
             const int cell = static_cast<int>(numbers.size());
-            const bool hidden = std::any_of(layer + 1, layers.end(), [&](const Layer& front) { return covers(front, *layer, cell, grid); });
+            const bool hidden = std::any_of(layer + 1, layers.end(),
+                                            [&](const Layer& front) { return covers(front, *layer, cell, grid); });
             numbers.push_back(toText(hidden || tile.ink().isEmpty() ? 0 : tileSet.add(tile)));
         }
         map.children.push_back({"layer",

@@ -4,20 +4,18 @@
 #include "tools/baker/art/Poses.h"
 #include "tools/baker/art/Shading.h"
 
-#include <ranges>
-
 namespace baker {
 namespace {
 
 constexpr std::string_view SHAPES[] = {"path", "rect", "circle", "ellipse", "polygon", "polyline", "line", "text"};
 constexpr std::string_view OTHER_SVG[] = {"g", "svg", "tspan", "stop"};
-constexpr std::string_view NOT_DRAWN[] = {"defs",   "symbol",  "style",          "pose",           "title", "desc",
-                                          "filter", "pattern", "linearGradient", "radialGradient", "mask",  "clipPath"};
+constexpr std::string_view NOT_DRAWN[] = {"defs",    "symbol",         "pose",           "title", "desc",    "filter",
+                                          "pattern", "linearGradient", "radialGradient", "mask",  "clipPath"};
 
 /// What an item or a symbol says about itself rather than about its drawing.
 constexpr std::string_view ITEM_ATTRIBUTES[] = {
-    "id",   "for",    "let",  "size",   "pivot", "box",   "scale",  "trim",  "hit",  "file", "group", "frames", "fps",
-    "loop", "repeat", "hold", "strike", "plan",  "style", "states", "blend", "zoom", "cell", "chars", "name"};
+    "id",  "for",  "let",  "size",   "pivot", "box",   "scale",  "trim", "hit",  "file",  "group", "frames",
+    "fps", "loop", "hold", "strike", "plan",  "style", "states", "zoom", "cell", "chars", "name"};
 
 /// What acts on a shape as a whole, and so moves to the group around its layers of paint.
 constexpr std::string_view GROUP_ATTRIBUTES[] = {"transform", "opacity", "filter", "mask", "clip-path", "style"};
@@ -47,8 +45,9 @@ std::string wrap(const Element& node, const std::string& content)
 
 void applyClasses(Element& node, const Scope& scope)
 {
-    const Words names = splitWords(scope.fill(node.take("class").value_or("")));
-    for (const std::string& name : names | std::views::reverse) {
+    Words names = splitWords(scope.fill(node.take("class").value_or("")));
+    std::ranges::reverse(names);
+    for (const std::string& name : names) {
         for (const auto& [key, value] :
              scope.borrower().borrow({Library::Need::CLASS, node.place.file, name}).attributes) {
             if (!node.has(key))
@@ -232,7 +231,7 @@ bool Painter::applyMovement(Element& node, Scope& scope)
         Tracks tracks;
         tracks.read(*keys, scope.inherited.timeline);
         const Stance stance = tracks.at(scope.inherited.time);
-        std::ranges::for_each(stance | std::views::keys, checkChannel);
+        std::ranges::for_each(stance, checkChannel, &Stance::value_type::first);
         move(stance, "");
     }
 

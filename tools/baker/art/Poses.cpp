@@ -1,6 +1,6 @@
 #include "tools/baker/art/Poses.h"
 
-#include <ranges>
+#include <algorithm>
 
 namespace baker {
 namespace {
@@ -25,7 +25,8 @@ std::vector<const Element*> findPlans(const Element& puppet, const Scope& scope)
 
 Poses::iterator findPose(Poses& poses, const std::string& id, const std::string& style)
 {
-    return std::ranges::find_if(poses, [&](const Element& pose) { return pose.get("id") == id && pose.get("style") == style; });
+    return std::ranges::find_if(
+        poses, [&](const Element& pose) { return pose.get("id") == id && pose.get("style") == style; });
 }
 
 /// The pose of that id in the first of the styles that has one, or else the plain one.
@@ -46,7 +47,8 @@ void addPose(Poses& poses, const Element& pose, const Words& styles, bool isOwn)
     auto base = hidden;
     if (pose.has("from")) {
         const Words from = split(pose.get("from"), ':');
-        base = from.size() > 1 ? findPose(poses, from[0], from[1]) : findPreferredPose(poses, from[0], isOwn ? styles : Words());
+        base = from.size() > 1 ? findPose(poses, from[0], from[1])
+                               : findPreferredPose(poses, from[0], isOwn ? styles : Words());
         if (base == poses.end())
             throw Fault("unknown pose " + quote(pose.get("from")), pose.place);
     }
@@ -75,9 +77,10 @@ void addPoses(Poses& poses, const Element& owner, const Words& styles)
 std::vector<Element> collectPoses(const Element& puppet, const Scope& scope)
 {
     const Words styles = splitWords(scope.fill(puppet.get("style")));
-    const std::vector<const Element*> plans = findPlans(puppet, scope);
+    std::vector<const Element*> plans = findPlans(puppet, scope);
+    std::ranges::reverse(plans);
     Poses all;
-    for (const Element* plan : plans | std::views::reverse)
+    for (const Element* plan : plans)
         addPoses(all, *plan, styles);
     addPoses(all, puppet, styles);
     for (const std::string& style : styles) {

@@ -26,7 +26,7 @@ Element makeSpriteRecord(const std::string& id, const Picture& picture, const Pl
 void setTiming(Element& record, const Element& timing, std::vector<double> holds)
 {
     const int frames = static_cast<int>(record.children.size());
-    for (const double frame : toNumbers(timing.get("strike") + ' ' + timing.get("repeat"))) {
+    for (const double frame : toNumbers(timing.get("strike"))) {
         if (frame < 0 || frame >= frames)
             throw Fault(concat("frame ", frame, " is past the end of an animation of ", frames, " frames"),
                         timing.place);
@@ -46,18 +46,8 @@ void setTiming(Element& record, const Element& timing, std::vector<double> holds
     record.set("fps", toText(fps));
     record.set("framesequence", join(lengths, "/"));
     record.set("isloop", timing.flag("loop") ? "true" : "false");
-    if (timing.has("repeat")) {
-        const std::vector<double> range = timing.numbers("repeat", {0, 0});
-        record.set("repeatframe", concat(range[0], ',', range[1]));
-    }
     if (timing.has("strike"))
         record.set("_strike", join(splitWords(timing.get("strike")), ";"));
-}
-
-void copyPosition(const Element& from, Element& record)
-{
-    const std::vector<double> position = from.numbers("pos", {0, 0});
-    record.set("pos", concat(position[0], ',', -position[1]));
 }
 
 void addState(Element& list, const std::string& state, const std::string& sprite, const Place& place)

@@ -12,9 +12,6 @@ Element makeSpriteRecord(const std::string& id, const Picture& picture, const Pl
 /// Sets the timing of an animation that has its keys, from the attributes of an item or a pose.
 void setTiming(Element& record, const Element& timing, std::vector<double> holds);
 
-/// Sets the record's `pos` from the element's, whose y points the other way.
-void copyPosition(const Element& from, Element& record);
-
 void addState(Element& list, const std::string& state, const std::string& sprite, const Place& place);
 
 } // namespace baker

@@ -2,7 +2,7 @@
 
 #include "tools/baker/support/Formula.h"
 
-#include <ranges>
+#include <span>
 
 namespace baker {
 namespace {
@@ -23,11 +23,7 @@ Words listValues(const std::string& list)
     const std::size_t dots = list.find("..");
     if (dots == std::string::npos)
         return split(list, ',');
-    Words values;
-    const double last = toNumber(trim(list.substr(dots + 2)));
-    for (double value = toNumber(trim(list.substr(0, dots))); value <= last; ++value)
-        values.push_back(toText(value));
-    return values;
+    return countThrough(toNumber(trim(list.substr(0, dots))), toNumber(trim(list.substr(dots + 2))));
 }
 
 } // namespace
@@ -85,9 +81,9 @@ void Scope::letDefaults(std::string_view list)
 
 const Scope::Binding* Scope::findBinding(std::string_view name, bool isColor) const
 {
-    for (const Binding& binding : m_bindings | std::views::reverse) {
-        if (binding.name == name && std::holds_alternative<Tones>(binding.value) == isColor)
-            return &binding;
+    for (auto binding = m_bindings.rbegin(); binding != m_bindings.rend(); ++binding) {
+        if (binding->name == name && std::holds_alternative<Tones>(binding->value) == isColor)
+            return &*binding;
     }
     return m_outer ? m_outer->findBinding(name, isColor) : nullptr;
 }
@@ -151,7 +147,7 @@ std::optional<Tones> Scope::findTones(std::string_view paint) const
         const Element& color = m_borrower->borrow({Library::Need::COLOR, "", parts.front()});
         tones = {Color::parse(color.get("base")), Color::parse(color.get("dark")), Color::parse(color.get("light"))};
     }
-    for (const std::string& tone : parts | std::views::drop(1)) {
+    for (const std::string& tone : std::span(parts).subspan(1)) {
         if (tone != "dark" && tone != "light")
             throw Fault("unknown tone in " + quote(paint));
         tones = tone == "dark" ? tones.darker() : tones.lighter();

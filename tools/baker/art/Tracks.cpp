@@ -8,7 +8,7 @@
 namespace baker {
 namespace {
 
-constexpr std::string_view CHANNELS[] = {"rotate", "x", "y", "scale", "sx", "sy", "skew", "opacity", "show"};
+constexpr std::string_view CHANNELS[] = {"rotate", "x", "y", "scale", "sx", "sy", "skew", "opacity"};
 
 /// A scale of exactly 0 cannot be inverted, which the renderer refuses.
 constexpr double LEAST_SCALE = 0.001;
@@ -32,8 +32,8 @@ Curve readCurve(const std::string& name, const Words& values, const Timeline& ti
             keys[free].time = std::lerp(from, time, double(free - lastPinned) / double(i - lastPinned));
         lastPinned = i;
     }
-    const auto repeats = std::ranges::unique(keys, {}, &Curve::Key::time);
-    keys.erase(repeats.begin(), repeats.end());
+    const auto coincide = [](const Curve::Key& a, const Curve::Key& b) { return a.time == b.time; };
+    keys.erase(std::unique(keys.begin(), keys.end(), coincide), keys.end());
     return {std::move(keys), timeline.loops};
 }
 
@@ -75,7 +75,7 @@ Stance Tracks::at(double time) const
 {
     Stance stance;
     for (const auto& [name, curve] : m_curves)
-        stance[name] = name == "show" || name.ends_with(".show") ? curve.stepAt(time) : curve.at(time);
+        stance[name] = curve.at(time);
     return stance;
 }
 
@@ -87,7 +87,7 @@ Movement getMovement(const Stance& stance, const std::string& prefix, double joi
     };
     const double scaleX = channel("scale", 1) * channel("sx", 1);
     const double scaleY = channel("scale", 1) * channel("sy", 1);
-    if (channel("show", 1) == 0 || std::abs(scaleX) < LEAST_SCALE || std::abs(scaleY) < LEAST_SCALE)
+    if (std::abs(scaleX) < LEAST_SCALE || std::abs(scaleY) < LEAST_SCALE)
         return {.opacity = 0};
     return {concat("translate(", jointX + channel("x", 0), ' ', jointY + channel("y", 0), ") rotate(",
                    channel("rotate", 0), ") skewX(", channel("skew", 0), ") scale(", scaleX, ' ', scaleY,

@@ -67,7 +67,7 @@ public:
     {
         if (record.name == "spritelist" && !m_options.still) {
             for (const Element& state : record.children) {
-                if (const Element* sprite = m_catalog.find(Catalog::getChildId(state)))
+                if (const Element* sprite = m_catalog.find(state.get("sprite")))
                     add(*sprite, caption + '.' + state.get("id"));
             }
         } else if (m_shown.insert(caption).second) {

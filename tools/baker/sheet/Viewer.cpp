@@ -1,7 +1,5 @@
 #include "tools/baker/sheet/Viewer.h"
 
-#include <cmath>
-
 namespace baker {
 
 Image* Viewer::getTexture(const std::string& name)
@@ -16,9 +14,9 @@ const Element* Viewer::findShownState(const Element& list) const
     return list.children.empty() ? nullptr : m_catalog.findState(list, list.get("default", list.children[0].get("id")));
 }
 
-int Viewer::countFrames(const Element& record) const
+int Viewer::countFrames(const Element& record)
 {
-    return m_catalog.findMain(record).integer("framesize", 1);
+    return record.integer("framesize", 1);
 }
 
 Viewer::Frame Viewer::getFrame(const Element& record, int frame)
@@ -27,33 +25,17 @@ Viewer::Frame Viewer::getFrame(const Element& record, int frame)
         return getMapFrame(record.get("id"));
     if (record.name == "sprite") {
         const Box source{record.integer("sx"), record.integer("sy"), record.integer("sw"), record.integer("sh")};
-        return {{getTexture(record.get("texturename")), source, -record.number("cx"), -record.number("cy")}};
+        return {{getTexture(record.get("texturename")), source, -record.integer("cx"), -record.integer("cy")}};
     }
     if (record.name == "spritelist") {
         const Element* shown = findShownState(record);
         return shown ? getFrame(*shown, frame) : Frame();
     }
-    if (record.name == "anisprite" && !record.children.empty())
-        return getChildFrame(record.children[static_cast<std::size_t>(frame) % record.children.size()], 0);
-    Frame patches;
-    for (const Element& part : record.children)
-        std::ranges::move(getChildFrame(part, frame), std::back_inserter(patches));
-    return patches;
-}
-
-Viewer::Frame Viewer::getChildFrame(const Element& child, int frame)
-{
-    const Element* sprite = m_catalog.find(Catalog::getChildId(child));
-    Frame patches = sprite ? getFrame(*sprite, frame) : Frame();
-    const std::vector<double> position = child.numbers("pos", {0, 0});
-    const std::vector<double> scale = child.numbers("scale", {1, 1});
-    for (Patch& patch : patches) {
-        patch.x = position[0] + patch.x * scale[0];
-        patch.y = -position[1] + patch.y * scale[1];
-        patch.scaleX *= scale[0];
-        patch.scaleY *= scale[1];
-    }
-    return patches;
+    if (record.children.empty())
+        return {};
+    const Element& key = record.children[static_cast<std::size_t>(frame) % record.children.size()];
+    const Element* sprite = m_catalog.find(key.get("sprite"));
+    return sprite ? getFrame(*sprite, 0) : Frame();
 }
 
 Viewer::Frame Viewer::getMapFrame(const std::string& name)
@@ -72,8 +54,8 @@ Viewer::Frame Viewer::getMapFrame(const std::string& name)
         int cell = 0;
         for (const double number : toNumbers(layer->children.front().children.front().text)) {
             if (const int index = static_cast<int>(number) - 1; index >= 0) {
-                patches.push_back({texture, tile.moved(index % slotsAcross * slot.width, index / slotsAcross * slot.height),
-                                   double(cell % columns * tile.width), double(cell / columns * tile.height)});
+                const Box source = tile.moved(index % slotsAcross * slot.width, index / slotsAcross * slot.height);
+                patches.push_back({texture, source, cell % columns * tile.width, cell / columns * tile.height});
             }
             ++cell;
         }
@@ -84,11 +66,8 @@ Viewer::Frame Viewer::getMapFrame(const std::string& name)
 Box Viewer::getBounds(const Frame& frame)
 {
     Box bounds;
-    for (const Patch& patch : frame) {
-        const auto [left, right] = std::minmax({patch.x, patch.x + patch.source.width * patch.scaleX});
-        const auto [top, bottom] = std::minmax({patch.y, patch.y + patch.source.height * patch.scaleY});
-        bounds = bounds.united(Box::between(int(std::floor(left)), int(std::floor(top)), int(std::ceil(right)), int(std::ceil(bottom))));
-    }
+    for (const Patch& patch : frame)
+        bounds = bounds.united({patch.x, patch.y, patch.source.width, patch.source.height});
     return bounds;
 }
 
@@ -97,7 +76,6 @@ void Viewer::draw(cairo_t* context, const Frame& frame)
     for (const Patch& patch : frame) {
         cairo_save(context);
         cairo_translate(context, patch.x, patch.y);
-        cairo_scale(context, patch.scaleX, patch.scaleY);
         cairo_set_antialias(context, CAIRO_ANTIALIAS_NONE);
         cairo_set_source_surface(context, patch.texture->surface().get(), -patch.source.x, -patch.source.y);
         cairo_rectangle(context, 0, 0, patch.source.width, patch.source.height);

@@ -14,17 +14,15 @@ public:
     struct Patch {
         Image* texture;
         Box source;
-        double x = 0;
-        double y = 0;
-        double scaleX = 1;
-        double scaleY = 1;
+        int x = 0;
+        int y = 0;
     };
 
     using Frame = std::vector<Patch>;
 
     Viewer(const Catalog& catalog, Path pack) : m_catalog(catalog), m_pack(std::move(pack)) {}
 
-    int countFrames(const Element& record) const;
+    static int countFrames(const Element& record);
     Frame getFrame(const Element& record, int frame);
 
     static Box getBounds(const Frame& frame);
@@ -33,7 +31,6 @@ public:
 private:
     Image* getTexture(const std::string& name);
     const Element* findShownState(const Element& list) const;
-    Frame getChildFrame(const Element& child, int frame);
     Frame getMapFrame(const std::string& name);
 
     const Catalog& m_catalog;

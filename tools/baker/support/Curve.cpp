@@ -55,11 +55,6 @@ double Curve::at(double time) const
            span * s * (1 - s) * ((1 - s) * tangent(key) - s * tangent(key + 1));
 }
 
-double Curve::stepAt(double time) const
-{
-    return m_keys[keyBefore(time)].value;
-}
-
 double noise(std::uint64_t seed)
 {
     // The SplitMix64 mixer.

@@ -22,9 +22,6 @@ public:
 
     double at(double time) const;
 
-    /// The value of the last key that the time has reached.
-    double stepAt(double time) const;
-
 private:
     std::size_t keyBefore(double time) const;
     double slopeAfter(std::size_t key) const;

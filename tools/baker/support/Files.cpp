@@ -84,7 +84,7 @@ std::string ScratchFolder::run(const Words& command) const
     if (!g_spawn_sync(m_path.c_str(), arguments.data(), nullptr, G_SPAWN_SEARCH_PATH, nullptr, nullptr, &output,
                       &errors, &status, &error))
         throw Fault(error->message);
-    const std::string printed = concat(output, errors);
+    std::string printed = concat(output, errors);
     if (!g_spawn_check_wait_status(status, nullptr))
         throw Fault(command.front() + " failed: " + trim(printed));
     return printed;

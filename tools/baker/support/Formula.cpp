@@ -6,7 +6,6 @@
 
 #include <charconv>
 #include <cmath>
-#include <numbers>
 
 namespace baker {
 namespace {
@@ -59,7 +58,6 @@ constexpr Function FUNCTIONS[] = {
     {"abs", 1, [](Numbers a) { return std::abs(a[0]); }},
     {"floor", 1, [](Numbers a) { return std::floor(a[0]); }},
     {"ceil", 1, [](Numbers a) { return std::ceil(a[0]); }},
-    {"sqrt", 1, [](Numbers a) { return std::sqrt(a[0]); }},
     {"sin", 1, [](Numbers a) { return std::sin(toRadians(a[0])); }},
     {"cos", 1, [](Numbers a) { return std::cos(toRadians(a[0])); }},
     {"round", 1, [](Numbers a) { return a.size() > 1 ? std::round(a[0] / a[1]) * a[1] : std::round(a[0]); }},
@@ -67,7 +65,8 @@ constexpr Function FUNCTIONS[] = {
     {"lerp", 3, [](Numbers a) { return std::lerp(a[0], a[1], a[2]); }},
     {"rand", 1, seededRandom},
     {"curve", 2, [](Numbers a) { return Curve::through(std::span(a).subspan(1)).at(a[0]); }},
-    {"ramp", 3, [](Numbers a) { return followPoints(a, [](double x, double y, double t) { return x + (y - x) * t; }); }},
+    {"ramp", 3,
+     [](Numbers a) { return followPoints(a, [](double x, double y, double t) { return x + (y - x) * t; }); }},
     {"grow", 3, [](Numbers a) { return followPoints(a, blendRatio); }},
 };
 
@@ -78,6 +77,7 @@ struct Operator {
 };
 
 constexpr int POWER_BINDING = 6;
+constexpr std::size_t LONGEST_FORMULA = 2000;
 
 using Operand = const Value&;
 
@@ -126,6 +126,9 @@ public:
 
     std::string result()
     {
+        // The reader recurses, so the length bounds its depth.
+        if (m_formula.size() > LONGEST_FORMULA)
+            throw Fault(concat("a formula is longer than ", LONGEST_FORMULA, " characters"));
         const Value value = expression(0);
         if (!trim(m_rest).empty())
             fail();
@@ -205,8 +208,6 @@ private:
             expect(")");
             return call(name, arguments);
         }
-        if (name == "pi")
-            return {std::numbers::pi};
         const std::optional<std::string> held = m_variables(name);
         if (!held)
             throw Fault("unknown variable " + quote(name));

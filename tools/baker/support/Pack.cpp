@@ -23,9 +23,13 @@ bool Pack::claim(const std::string& name, const std::string& version)
     const auto old = m_oldVersions.find(name);
     if (old != m_oldVersions.end() && old->second == version && fs::exists(m_folder / name))
         return false;
-    // A bake that is cut short must not leave a manifest that lies.
-    if (m_written++ == 0)
-        fs::remove(manifestPath());
+    // A bake that is cut short must leave no version that lies, but the names, so that the next can sweep them.
+    if (m_written++ == 0) {
+        Versions unknown = m_oldVersions;
+        for (auto& entry : unknown)
+            entry.second = "?";
+        writeManifest(unknown);
+    }
     fs::remove(m_folder / name);
     return true;
 }
@@ -50,11 +54,16 @@ int Pack::finish()
         if (!has(name))
             fs::remove(m_folder / name);
     }
+    writeManifest(m_versions);
+    return m_written;
+}
+
+void Pack::writeManifest(const Versions& versions) const
+{
     std::string manifest;
-    for (const auto& [name, version] : m_versions)
+    for (const auto& [name, version] : versions)
         manifest += concat(version, ' ', name, '\n');
     writeFile(manifestPath(), manifest);
-    return m_written;
 }
 
 } // namespace baker

@@ -25,14 +25,17 @@ public:
     int finish();
 
 private:
+    using Versions = std::map<std::string, std::string>;
+
+    void writeManifest(const Versions& versions) const;
     /// Records the file, and says whether it must be written.
     bool claim(const std::string& name, const std::string& version);
     Path manifestPath() const { return m_folder.string() + ".manifest"; }
 
     Path m_folder;
     std::mutex m_mutex;
-    std::map<std::string, std::string> m_oldVersions;
-    std::map<std::string, std::string> m_versions;
+    Versions m_oldVersions;
+    Versions m_versions;
     int m_written = 0;
 };
 

@@ -113,4 +113,15 @@ std::string quote(std::string_view text)
     return concat('\'', text, '\'');
 }
 
+Words countThrough(double first, double last)
+{
+    constexpr int LONGEST_RANGE = 10000;
+    if (last - first >= LONGEST_RANGE)
+        throw Fault(concat("a range holds at most ", LONGEST_RANGE, " numbers"));
+    Words numbers;
+    for (int step = 0; first + step <= last; ++step)
+        numbers.push_back(toText(first + step));
+    return numbers;
+}
+
 } // namespace baker

@@ -58,4 +58,7 @@ std::string concat(const Pieces&... pieces)
     return text;
 }
 
+/// The numbers from the first up to the last, one apart.
+Words countThrough(double first, double last);
+
 } // namespace baker

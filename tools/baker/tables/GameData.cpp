@@ -30,12 +30,12 @@ void addEffectRows(Table& effects, const Catalog& catalog)
     for (const Element& record : catalog.records()) {
         const std::string id = record.get("id");
         const bool isEffect = id.starts_with("effect_") && id.find('.') == std::string::npos;
-        if (!isEffect && !record.has("_blend") && !record.has("_zoom"))
+        if (!isEffect && !record.has("_zoom"))
             continue;
         auto row = std::ranges::find(effects.rows, id, &Row::id);
         if (row == effects.rows.end())
             row = effects.rows.insert(row, {id, record.place});
-        row->cells.emplace("effect", Cell{record.get("_blend", "normal"), record.place});
+        row->cells.emplace("effect", Cell{"normal", record.place});
         row->cells.emplace("size", Cell{toText(record.number("_zoom", 1) * PERCENT), record.place});
     }
 }

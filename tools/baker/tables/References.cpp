@@ -37,7 +37,7 @@ const Element* findAttack(const Row& unit, const Catalog& catalog)
     const Element* sprite = catalog.find(unit.get("sprite_id"));
     if (sprite && sprite->name == "spritelist")
         sprite = catalog.findState(*sprite, unit.get("attack_id"));
-    return sprite ? &catalog.findMain(*sprite) : nullptr;
+    return sprite;
 }
 
 bool canSpawn(const Row& unit)
@@ -138,7 +138,8 @@ void References::checkFrames(const Cell& cell, const Row& row) const
     const Element* attack = findAttack(row, m_catalog);
     for (const std::string& frame : split(cell.text, ';')) {
         if (toNumber(frame) >= (attack ? attack->number("framesize", 1) : std::numeric_limits<double>::max()))
-            m_bakery.report.brokenReference(cell.place, concat("attack frame ", frame, " is past the end of ", quote(attack->get("id"))));
+            m_bakery.report.brokenReference(
+                cell.place, concat("attack frame ", frame, " is past the end of ", quote(attack->get("id"))));
     }
 }
 

@@ -26,9 +26,8 @@ Words expandIds(const std::string& pattern)
     } else if (dots > 0) {
         start = pattern.find_last_not_of(DIGITS, dots - 1) + 1;
         end = std::min(pattern.find_first_not_of(DIGITS, dots + 2), pattern.size());
-        const double last = toNumber(pattern.substr(dots + 2, end - dots - 2));
-        for (double number = toNumber(pattern.substr(start, dots - start)); number <= last; ++number)
-            choices.push_back(toText(number));
+        choices = countThrough(toNumber(pattern.substr(start, dots - start)),
+                               toNumber(pattern.substr(dots + 2, end - dots - 2)));
     }
     if (choices.empty())
         throw Fault("malformed range " + quote(pattern));
@@ -155,7 +154,8 @@ private:
     {
         const auto [held, isNew] = entry.cells.emplace(column, statement);
         if (!isNew && statement.breadth == held->second.breadth)
-            throw Fault(concat(column, " of ", quote(entry.id), " is already given at ", held->second.cell.place.describe()));
+            throw Fault(
+                concat(column, " of ", quote(entry.id), " is already given at ", held->second.cell.place.describe()));
         if (statement.breadth < held->second.breadth)
             held->second = statement;
     }
@@ -230,7 +230,8 @@ private:
                 return std::nullopt;
             // A column's own name means the value that it would have had from the liked row.
             const std::vector<const Entry*> lineage = getLineage(entry);
-            const std::string text = compute(name == column && lineage.size() > 1 ? *lineage[1] : entry, name, depth + 1).text;
+            const std::string text =
+                compute(name == column && lineage.size() > 1 ? *lineage[1] : entry, name, depth + 1).text;
             return text.empty() ? "0" : text;
         };
         return within(cell.place, [&] { return fillFormulas(cell.text, variables); });
