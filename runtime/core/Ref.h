@@ -11,7 +11,7 @@ class Lifetime {
 public:
     Lifetime() = default;
     Lifetime(const Lifetime&) {}
-    Lifetime& operator=(const Lifetime&) { return *this; }
+    Lifetime& operator=(const Lifetime&) { return *this; } // NOLINT(bugprone-unhandled-self-assignment): copies nothing
     ~Lifetime() { end(); }
 
     std::shared_ptr<const bool> watch() const;

@@ -44,7 +44,7 @@ Area listNode(const rt::Node& node, const rt::Rect& clip, Screen& screen)
             screen.labels.push_back({label->getString(), *area});
     }
     const auto* sprite = dynamic_cast<const rt::Sprite*>(&node);
-    const Area area = sprite && sprite->getTexture() ? shownPart(node, clip) : std::nullopt;
+    Area area = sprite && sprite->getTexture() ? shownPart(node, clip) : std::nullopt;
     if (area && !idOf(*sprite).empty())
         screen.sprites.push_back({idOf(*sprite), *area});
     return area;

@@ -130,8 +130,9 @@ void castLineArrow(const qnDefaultObject& tower, const qnDamageData& damage)
 void showIceStorm()
 {
     const int spacing = truncateToInt(qnEngineRoot::getWindowSize().x / (ICE_STORM_COLUMNS + 1));
+    const int scatter = spacing / 3;
     for (int i = 1; i <= ICE_STORM_COLUMNS; ++i)
-        showStormColumn("effect_73", i * spacing + getRandomOffset(0, spacing / 3), ICE_STORM_HEAD_START_MS);
+        showStormColumn("effect_73", i * spacing + getRandomOffset(0, scatter), ICE_STORM_HEAD_START_MS);
 }
 
 void showBloodStorm()

@@ -79,7 +79,8 @@ qnWeaponAmmo::Path qnWeaponAmmo::getPath(const qnDefaultObject* target, rt::Vec2
     if (m_data.param1 == FAN) {
         // With nothing under the finger, the fan opens toward the enemy's side.
         const float middle = target ? getDegreesTo(pos, *target) : 0;
-        const float degrees = middle + qnStringHelper::parseFloat(m_data.param2) * (index - (count - 1) / 2);
+        const int stepsFromMiddle = index - (count - 1) / 2;
+        const float degrees = middle + qnStringHelper::parseFloat(m_data.param2) * stepsFromMiddle;
         const rt::Vec2 direction = getHeadingVector(glm::radians(degrees));
         const rt::Vec2 start = pos + direction * FAN_START_DISTANCE;
         return {start, start + direction * FAR_AWAY};
@@ -87,8 +88,8 @@ qnWeaponAmmo::Path qnWeaponAmmo::getPath(const qnDefaultObject* target, rt::Vec2
     if (target)
         return {pos, target->getPos() + target->getCenterPos()};
 
-    const float anticlockwise = FULL_TURN * index / count - (m_data.param1 == TO_GROUND ? QUARTER_TURN : 0);
-    return {pos, pos + getHeadingVector(-glm::radians(anticlockwise)) * FAR_AWAY};
+    const int anticlockwise = FULL_TURN * index / count - (m_data.param1 == TO_GROUND ? QUARTER_TURN : 0);
+    return {pos, pos + getHeadingVector(-glm::radians<float>(anticlockwise)) * FAR_AWAY};
 }
 
 void qnWeaponAmmo::fireProjectile(const qnDefaultObject* target, qnProjectileData shot, rt::Vec2 pos, int count,

@@ -7,7 +7,8 @@
 #include "tools/pilot/campaign/Progress.h"
 
 #include <algorithm>
-#include <ranges>
+#include <array>
+#include <numeric>
 
 namespace pilot {
 namespace {
@@ -74,7 +75,9 @@ void listMagics(Errands& errands)
 {
     const qnUpgrade& tables = *qnUpgrade::getInstance();
     const auto iconOf = [](int magic) { return "ui/sbutton_" + std::to_string(MAGIC_PICTURES[magic]); };
-    const int best = std::ranges::max(std::views::iota(0, +Magic::Count), {}, [&](int magic) {
+    std::array<int, +Magic::Count> magics;
+    std::iota(magics.begin(), magics.end(), 0);
+    const int best = std::ranges::max(magics, {}, [&](int magic) {
         return progress().getMagicLevel(magic) > 0 ? tables.getCurrentMagicSkillData(magic).value : 0;
     });
     if (!progress().isEquippedMagic(best))
