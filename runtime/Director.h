@@ -45,6 +45,7 @@ public:
     Scene* runningScene() const { return m_scene; }
     /// The scene takes over at the end of this frame, or at the start of the next if none runs yet.
     void replaceScene(Scene* scene);
+    bool isReplacingScene() const { return m_nextScene != nullptr; }
     /// Destroys the scenes, what is posted and what is kept. Call it before destroying what their destructors use.
     void endScenes();
     /// Asks the host to end the program once this frame is over.

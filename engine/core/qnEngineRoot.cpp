@@ -74,3 +74,9 @@ void* qnEngineRoot::getUservalue(const std::string& key) const
     const auto found = m_userValues.find(key);
     return found != m_userValues.end() ? found->second : nullptr;
 }
+
+void qnEngineRoot::tellMainApp(void (qnMainApp::*event)())
+{
+    if (qnMainApp* app = m_mainApp)
+        (app->*event)();
+}

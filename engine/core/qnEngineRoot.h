@@ -2,12 +2,23 @@
 
 #include "engine/core/qnSingleton.h"
 #include "engine/core/qnTypes.h"
+#include "runtime/core/Ref.h"
 
 #include <map>
 #include <memory>
 #include <string>
 
 class qnEnginePopupListener;
+
+/// Hears the app's life cycle as the platform reports it.
+class qnMainApp : public rt::Watchable {
+public:
+    virtual ~qnMainApp() = default;
+    virtual void onPause() = 0;
+    virtual void onResume() = 0;
+    virtual void onStop() = 0;
+    virtual void onStart() = 0;
+};
 
 /// The first singleton made. It owns the framework's other singletons, has the runtime read its files through the
 /// host, and answers for the window and the device. The host and the director outlive it.
@@ -42,19 +53,23 @@ public:
     void* getUservalue(const std::string& key) const;
     void removeUserValue(const std::string& key) { m_userValues.erase(key); }
 
-    /// The app's life cycle as the platform reports it. The framework holds nothing that has to react.
-    void onPause() {}
-    void onResume() {}
-    void onStop() {}
-    void onStart() {}
+    /// Not owned. There is none at the start, and then the four calls below have no effect.
+    void setMainApp(qnMainApp* app) { m_mainApp = app; }
+    void onPause() { tellMainApp(&qnMainApp::onPause); }
+    void onResume() { tellMainApp(&qnMainApp::onResume); }
+    void onStop() { tellMainApp(&qnMainApp::onStop); }
+    void onStart() { tellMainApp(&qnMainApp::onStart); }
 
 private:
     struct Singletons;
+
+    void tellMainApp(void (qnMainApp::*event)());
 
     static inline std::string m_version;
     static inline std::string m_versionString;
     static inline std::string m_gcmId;
 
+    rt::WeakRef<qnMainApp> m_mainApp;
     std::map<std::string, void*> m_userValues;
     std::unique_ptr<Singletons> m_singletons;
 };

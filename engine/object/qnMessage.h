@@ -2,6 +2,7 @@
 
 #include "engine/core/qnTypes.h"
 
+#include <concepts>
 #include <cstdint>
 #include <string>
 #include <type_traits>
@@ -30,6 +31,10 @@ public:
     void addMessage(float value) { m_items.emplace_back(value); }
     void addMessage(int value) { m_items.emplace_back(value); }
     void addMessage(std::int64_t value) { m_items.emplace_back(value); }
+    /// Shares the 64-bit slot on platforms where it is a type of its own.
+    void addMessage(std::same_as<long long> auto value) { addMessage(static_cast<std::int64_t>(value)); }
+    /// Not owned.
+    void addMessage(void* pointer) { m_items.emplace_back(pointer); }
     void addMessage(CVector2<float> value) { m_items.emplace_back(value); }
 
     /// An enumerator travels as an int.
@@ -41,6 +46,7 @@ public:
     float getMessageFloat(std::size_t index) const { return get<float>(index); }
     int getMessageInt(std::size_t index) const { return get<int>(index); }
     std::int64_t getMessageLong(std::size_t index) const { return get<std::int64_t>(index); }
+    void* getMessagePointer(std::size_t index) const { return get<void*>(index); }
     CVector2<float> getMessageVector2f(std::size_t index) const { return get<CVector2<float>>(index); }
 
     template <typename Enum>
@@ -50,7 +56,7 @@ public:
     }
 
 private:
-    using Item = std::variant<std::string, float, int, std::int64_t, CVector2<float>>;
+    using Item = std::variant<std::string, float, int, std::int64_t, void*, CVector2<float>>;
 
     template <typename T>
     T get(std::size_t index) const

@@ -95,9 +95,10 @@ qnObjectComponent* qnObject::addGameComponent(std::unique_ptr<qnObjectComponent>
     if (replace)
         removeGameComponent(component->getName(), true);
     component->m_owner = this;
+    HeldComponent held(component.release());
     if (m_inUpdate)
-        return m_pendingComponents.emplace_back(std::move(component)).get();
-    return attach(std::move(component));
+        return m_pendingComponents.emplace_back(std::move(held)).get();
+    return attach(std::move(held));
 }
 
 void qnObject::removeGameComponent(std::string_view name, bool now)
@@ -119,7 +120,7 @@ qnObjectComponent* qnObject::getGameComponent(std::string_view name) const
     return slot != m_components.end() ? slot->component.get() : nullptr;
 }
 
-qnObjectComponent* qnObject::attach(std::unique_ptr<qnObjectComponent> component)
+qnObjectComponent* qnObject::attach(HeldComponent component)
 {
     if (getGameComponent(component->getName())) {
         component->m_owner = nullptr;
@@ -144,4 +145,14 @@ void qnObject::sweep()
 {
     m_components.remove_if([](const Slot& slot) { return slot.detached; });
     m_hasDetached = false;
+}
+
+void qnObject::Disposer::operator()(qnObjectComponent* component) const
+{
+    if (component->m_autoDelete) {
+        delete component;
+    } else {
+        component->m_owner = nullptr;
+        component->m_removed = false;
+    }
 }

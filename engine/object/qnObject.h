@@ -84,9 +84,15 @@ protected:
     static inline std::int64_t m_commonObjectUniqueIdx = 1;
 
 private:
+    /// Destroys a component, unless its auto-delete flag is off.
+    struct Disposer {
+        void operator()(qnObjectComponent* component) const;
+    };
+    using HeldComponent = std::unique_ptr<qnObjectComponent, Disposer>;
+
     /// A place in the list. It outlasts a removal until no walk of the list is under way.
     struct Slot {
-        std::unique_ptr<qnObjectComponent> component;
+        HeldComponent component;
         int updateQueueId = 0;
         int calls = 0; ///< How many walks are inside the component now.
         bool detached = false;
@@ -116,12 +122,12 @@ private:
             slot.component.reset();
     }
 
-    qnObjectComponent* attach(std::unique_ptr<qnObjectComponent> component);
+    qnObjectComponent* attach(HeldComponent component);
     void detach(Slot& slot);
     void sweep();
 
     std::list<Slot> m_components;
-    std::vector<std::unique_ptr<qnObjectComponent>> m_pendingComponents;
+    std::vector<HeldComponent> m_pendingComponents;
     int m_walks = 0;
     bool m_hasDetached = false;
     bool m_inUpdate = false;

@@ -34,12 +34,14 @@ public:
     void removeMeFromParents();
     /// Flags the owner for removal.
     void removeParents();
-    bool isRemoved() const { return m_removed; }
 
     /// The user type is a set of bits by which the game recognises kinds of components.
     void addComponentUserType(int bits) { m_userType |= bits; }
     bool isExistComponentUserType(int bits) const { return (m_userType & bits) != 0; }
     int getComponentUserType() const { return m_userType; }
+
+    /// On at the start. While it is off, an owner that lets go of the component leaves its destruction to its maker.
+    void setAutoDelete(bool autoDelete) { m_autoDelete = autoDelete; }
 
     bool isUseDraw() const { return m_useDraw; }
     void setUseDraw(bool use) { m_useDraw = use; }
@@ -53,4 +55,5 @@ private:
     int m_userType = 0;
     bool m_useDraw = false;
     bool m_removed = false;
+    bool m_autoDelete = true;
 };

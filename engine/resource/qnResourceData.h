@@ -92,6 +92,15 @@ struct qnResourceSpriteFrameData : qnResourceSpriteDataFrame {
     std::vector<qnSpriteData> entries;
 };
 
+/// A named font. Labels open their fonts by file name, and so need no record.
+struct qnFontData {
+    std::string id;
+    std::string name;
+    int size = -1;
+    std::string clone;
+    CVector2<float> scale{1, 1};
+};
+
 /// A sound. Its file is the id, a dot and the type.
 struct qnSoundData {
     std::string id;

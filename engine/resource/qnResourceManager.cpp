@@ -5,6 +5,7 @@
 #include "engine/file/qnTinyXmlSystem.h"
 #include "engine/resource/qnSpriteRecordReader.h"
 #include "engine/sprite/qnSpriteManager.h"
+#include "engine/util/qnNumbers.h"
 #include "runtime/Director.h"
 #include "runtime/audio/Audio.h"
 #include "runtime/core/MissingAssets.h"
@@ -36,14 +37,29 @@ bool qnResourceManager::loadResourceFile(const std::string& path, bool preload)
 
     const bool forTile = Xml::getBoolAttributeValue(root, "for_tile", false);
     qnLogger::log(LogLevel::Debug, "load resource group = " + Xml::getStringAttributeValue(root, "group"));
-    // Fonts and textures are opened by their file names, so their elements are passed over like unknown ones.
+    // Textures are opened by their file names, so `texture` elements are passed over like unknown ones.
     for (const TiXmlElement* element = root->FirstChildElement(); element; element = element->NextSiblingElement()) {
-        if (std::string_view(element->Value()) == "sound")
+        const std::string_view kind = element->Value();
+        if (kind == "font")
+            loadFont(element);
+        else if (kind == "sound")
             loadSound(element, preload);
         else if (auto record = readSpriteRecord(element, forTile))
             addSpriteData(std::move(record), preload);
     }
     return true;
+}
+
+void qnResourceManager::loadFont(const TiXmlElement* element)
+{
+    const qnFontData font{
+        .id = Xml::getStringAttributeValue(element, "id"),
+        .name = Xml::getStringAttributeValue(element, "name"),
+        .size = truncateToInt(static_cast<float>(Xml::getIntAttributeValue(element, "size", -1)) * m_fontScale),
+        .clone = Xml::getStringAttributeValue(element, "clone"),
+        .scale = Xml::getVector2fAttributeValue(element, "scale", {1, 1}),
+    };
+    m_fonts[font.id] = font;
 }
 
 void qnResourceManager::loadSound(const TiXmlElement* element, bool preload)
@@ -70,6 +86,12 @@ const qnResourceSpriteDataFrame* qnResourceManager::getSpriteData(std::string_vi
 {
     const auto found = m_spriteData.find(id);
     return found != m_spriteData.end() ? found->second.get() : nullptr;
+}
+
+const qnFontData* qnResourceManager::getFontData(std::string_view id) const
+{
+    const auto found = m_fonts.find(id);
+    return found != m_fonts.end() ? &found->second : nullptr;
 }
 
 const qnSoundData& qnResourceManager::getSoundData(std::string_view id) const

@@ -66,6 +66,8 @@ private:
 /// The action that drives an animation: it hands every frame's time to its node's update, and never ends.
 class qnAnimate : public rt::Action {
 public:
+    static rt::ActionPtr create() { return std::make_unique<qnAnimate>(); }
+
     std::optional<float> step(rt::Node& target, float dt) override
     {
         target.update(dt);

@@ -109,7 +109,7 @@ qnSprite* qnSpriteBuilder::makeAniSprite(const qnResourceAniSpriteData& record)
     auto* animation = makeGroup<qnAnimationSprite>(record);
     animation->setAnimation(std::move(keys), record.endFrame, record.isLoop);
     animation->setRepeatFrameId(truncateToInt(record.repeatFrame.x), truncateToInt(record.repeatFrame.y));
-    animation->runAction(std::make_unique<qnAnimate>());
+    animation->runAction(qnAnimate::create());
     return animation;
 }
 

@@ -2,8 +2,10 @@
 
 #include "engine/core/qnEngineRoot.h"
 #include "engine/sprite/qnSpriteManager.h"
+#include "runtime/Director.h"
 #include "runtime/action/Actions.h"
 #include "runtime/render/Shader.h"
+#include "runtime/scene/Scheduler.h"
 
 namespace {
 
@@ -58,8 +60,10 @@ qnMenuItemSprite* makeMenu(rt::Menu* menu, rt::Node* sprite, int zOrder, CVector
 void createPopupScaleAction(rt::Node* node, float scale, std::function<void()> callback)
 {
     using namespace rt::act;
-    auto steps = listOf(easeIn(scaleTo(POPUP_GROW_SECONDS, scale * POPUP_PEAK_SCALE), POPUP_EASE_RATE),
-                        scaleTo(POPUP_SETTLE_SECONDS, scale));
+    // It takes the same real time however fast the game runs.
+    const float timeScale = rt::director().scheduler().timeScale();
+    auto steps = listOf(easeIn(scaleTo(POPUP_GROW_SECONDS * timeScale, scale * POPUP_PEAK_SCALE), POPUP_EASE_RATE),
+                        scaleTo(POPUP_SETTLE_SECONDS * timeScale, scale));
     if (callback)
         steps.push_back(call(std::move(callback)));
     node->setScale(scale * POPUP_START_SCALE);

@@ -38,11 +38,16 @@ void qnSemiHtmlText::setSemiHtmlText(std::string_view text)
     while (!text.empty()) {
         const std::size_t tagStart = text.find('<');
         if (tagStart != 0)
-            append(std::string(text.substr(0, tagStart)), m_style);
+            createWithSet(text.substr(0, tagStart));
         if (tagStart == std::string_view::npos)
             return;
         text = applyTag(text.substr(tagStart + 1));
     }
+}
+
+void qnSemiHtmlText::createWithSet(std::string_view text)
+{
+    append(std::string(text.empty() ? "\n" : text), m_style);
 }
 
 std::string_view qnSemiHtmlText::applyTag(std::string_view text)
@@ -61,7 +66,7 @@ std::string_view qnSemiHtmlText::applyTag(std::string_view text)
         else if (const std::size_t equals = tag.find('='); equals != std::string_view::npos)
             m_style.color = parseColor(tag.substr(equals + 1));
     } else if (tag.starts_with(LINE_BREAK_TAG)) {
-        append("\n", m_style);
+        createWithSet("");
     } else {
         return text;
     }

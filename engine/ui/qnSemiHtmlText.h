@@ -20,6 +20,8 @@ public:
     void setSemiHtmlText(std::string_view text);
 
 private:
+    /// Appends one element in the current style; the empty text gives a line break.
+    void createWithSet(std::string_view text);
     /// Takes the text after a "<", and gives what is left of it once the tag is obeyed.
     std::string_view applyTag(std::string_view text);
 

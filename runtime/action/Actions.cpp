@@ -51,21 +51,6 @@ private:
     Setter m_set;
 };
 
-class MoveBy : public Tween {
-public:
-    MoveBy(float seconds, Vec2 offset) : Tween(seconds), m_offset(offset) {}
-
-    void begin(Node&) override { m_done = 0; }
-    void apply(Node& target, float progress) override
-    {
-        target.setPosition(target.getPosition() + m_offset * (progress - std::exchange(m_done, progress)));
-    }
-
-private:
-    Vec2 m_offset;
-    float m_done = 0;
-};
-
 class Delay : public Tween {
 public:
     using Tween::Tween;
@@ -194,11 +179,6 @@ TweenPtr moveTo(float seconds, Vec2 position)
         [](Node& node, Vec2 value) { node.setPosition(value); });
 }
 
-TweenPtr moveBy(float seconds, Vec2 offset)
-{
-    return std::make_unique<MoveBy>(seconds, offset);
-}
-
 TweenPtr scaleTo(float seconds, float scale)
 {
     return std::make_unique<PropertyTo<Vec2>>(
@@ -211,11 +191,6 @@ TweenPtr fadeTo(float seconds, int opacity)
     return std::make_unique<PropertyTo<float>>(
         seconds, static_cast<float>(opacity), [](const Node& node) { return static_cast<float>(node.getOpacity()); },
         [](Node& node, float value) { node.setOpacity(static_cast<int>(value)); });
-}
-
-TweenPtr fadeIn(float seconds)
-{
-    return fadeTo(seconds, FULL_OPACITY);
 }
 
 TweenPtr fadeOut(float seconds)
@@ -231,11 +206,6 @@ TweenPtr delay(float seconds)
 TweenPtr easeIn(TweenPtr tween, float rate)
 {
     return std::make_unique<Ease>(std::move(tween), rate);
-}
-
-TweenPtr easeOut(TweenPtr tween, float rate)
-{
-    return std::make_unique<Ease>(std::move(tween), 1 / rate);
 }
 
 ActionPtr call(std::function<void()> function)

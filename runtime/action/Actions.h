@@ -10,19 +10,14 @@
 namespace rt::act {
 
 TweenPtr moveTo(float seconds, Vec2 position);
-/// Adds to whatever else moves the node meanwhile.
-TweenPtr moveBy(float seconds, Vec2 offset);
 TweenPtr scaleTo(float seconds, float scale);
 /// Opacity from 0 to 255.
 TweenPtr fadeTo(float seconds, int opacity);
-TweenPtr fadeIn(float seconds);
 TweenPtr fadeOut(float seconds);
 TweenPtr delay(float seconds);
 
 /// Progress p becomes p to the power of `rate`.
 TweenPtr easeIn(TweenPtr tween, float rate);
-/// Progress p becomes p to the power of 1 / `rate`.
-TweenPtr easeOut(TweenPtr tween, float rate);
 
 /// The function may capture the target, or an owner of it, as a plain pointer.
 ActionPtr call(std::function<void()> function);

@@ -4,6 +4,8 @@
 #include "runtime/core/Files.h"
 #include "runtime/core/MissingAssets.h"
 
+#include <algorithm>
+
 namespace rt {
 
 Audio::Audio(const Files& files, bool useDevice) : m_files(files), m_mixer(useDevice ? Mixer::open() : nullptr) {}
@@ -32,6 +34,8 @@ AudioId Audio::play(const std::string& file, bool loop, float volume)
     if (m_observer)
         m_observer(name);
 
+    if (m_mixer && !Mixer::isMusic(name) && !Mixer::hasFreeChannel())
+        stopOldestPausedEffect();
     const AudioId id = m_nextId++;
     const int silentChannel = Mixer::isMusic(name) ? Mixer::MUSIC_CHANNEL : id;
     const std::optional<int> channel = m_mixer ? m_mixer->play(name, loop, volume) : silentChannel;
@@ -42,6 +46,15 @@ AudioId Audio::play(const std::string& file, bool loop, float volume)
     if (m_mixer || loop)
         m_voices.emplace(id, Voice{*channel});
     return id;
+}
+
+void Audio::stopOldestPausedEffect()
+{
+    const auto oldest = std::ranges::find_if(m_voices, [](const auto& entry) {
+        return entry.second.paused && entry.second.channel != Mixer::MUSIC_CHANNEL;
+    });
+    if (oldest != m_voices.end())
+        stop(oldest->first);
 }
 
 void Audio::setVolume(AudioId id, float volume)

@@ -27,7 +27,7 @@ public:
 
     /// False, and reported, when the file is missing or damaged.
     bool preload(const std::string& file);
-    /// The volume runs from 0 to 1. NO_AUDIO when the file cannot be loaded or every voice is busy.
+    /// The volume runs from 0 to 1. NO_AUDIO when the file cannot be loaded or every voice is sounding.
     AudioId play(const std::string& file, bool loop = false, float volume = 1);
 
     void setVolume(AudioId id, float volume);
@@ -50,6 +50,8 @@ private:
     };
 
     void setPaused(AudioId id, bool paused);
+    /// Effects that are paused and never resumed would otherwise come to hold every channel.
+    void stopOldestPausedEffect();
 
     const Files& m_files;
     std::unique_ptr<Mixer> m_mixer;

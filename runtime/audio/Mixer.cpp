@@ -107,6 +107,11 @@ void Mixer::stop(int channel)
         Mix_HaltChannel(channel);
 }
 
+bool Mixer::hasFreeChannel()
+{
+    return Mix_GroupAvailable(ANY_GROUP) >= 0;
+}
+
 bool Mixer::isBusy(int channel)
 {
     return (channel == MUSIC_CHANNEL ? Mix_PlayingMusic() : Mix_Playing(channel)) != 0;

@@ -31,6 +31,7 @@ public:
     static void stop(int channel);
     /// Paused counts as busy.
     static bool isBusy(int channel);
+    static bool hasFreeChannel();
 
 private:
     struct Sound;

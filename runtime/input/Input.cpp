@@ -76,8 +76,13 @@ void Input::queueKeyRelease(Key key)
 
 void Input::dispatch()
 {
-    for (const auto& event : std::exchange(m_events, {}))
+    for (std::size_t count = m_events.size(); count > 0; --count) {
+        const auto event = std::move(m_events.front());
+        m_events.pop_front();
         event();
+        if (director().isReplacingScene())
+            return;
+    }
 }
 
 template <class Handlers>
@@ -145,9 +150,12 @@ void Input::offer(Finger& finger)
 void Input::tellClaimers(TouchPhase phase, const Finger& finger)
 {
     for (const Hearer& claimer : finger.claimers) {
-        if (!claimer.isListening())
+        const bool listening = claimer.isListening();
+        if (!claimer.node || (!listening && phase == TouchPhase::Moved))
             continue;
-        if (const auto& handler = laterHandler(std::get<TouchListener>(claimer.listener->m_handlers), phase))
+        // One that has stopped listening must still let go, or it would wait for this finger for ever.
+        const auto& handlers = std::get<TouchListener>(claimer.listener->m_handlers);
+        if (const auto& handler = laterHandler(handlers, listening ? phase : TouchPhase::Cancelled))
             handler(finger.touch);
     }
 }

@@ -3,6 +3,7 @@
 #include "runtime/core/Ref.h"
 #include "runtime/input/Listeners.h"
 
+#include <deque>
 #include <map>
 #include <vector>
 
@@ -31,6 +32,7 @@ public:
     void queueCancelAll();
     void queueKeyRelease(Key key);
 
+    /// A scene that is about to be replaced hears no more: the rest waits for its successor.
     void dispatch();
 
 private:
@@ -55,7 +57,7 @@ private:
     void offer(Finger& finger);
     static void tellClaimers(TouchPhase phase, const Finger& finger);
 
-    std::vector<std::function<void()>> m_events;
+    std::deque<std::function<void()>> m_events;
     std::vector<Listener*> m_listeners;
     std::map<int, Finger> m_fingers;
 };

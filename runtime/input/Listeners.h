@@ -28,6 +28,7 @@ struct TouchListener {
     std::function<bool(const Touch&)> began;
     std::function<void(const Touch&)> moved;
     std::function<void(const Touch&)> ended;
+    /// Also takes the place of `ended` when the listener was switched off, or its node left the scene, meanwhile.
     std::function<void(const Touch&)> cancelled;
     /// Whether a touch that it claims goes no further.
     bool swallows = false;

@@ -76,12 +76,6 @@ void Node::detach()
     }
 }
 
-void Node::removeChildByTag(int tag)
-{
-    if (Node* child = getChildByTag(tag))
-        child->removeFromParent();
-}
-
 void Node::removeAllChildren()
 {
     while (!m_children.empty())
@@ -129,20 +123,14 @@ void Node::setLocalZOrder(int zOrder)
         m_parent->m_drawOrderStale = true;
 }
 
-// Both walk by index, since a hook may add or remove children.
-
 void Node::enter()
 {
-    if (std::exchange(m_running, true))
-        return;
-    onEnter();
-    for (std::size_t i = 0; m_running && i < m_children.size();) {
-        Node* child = m_children[i];
+    m_running = true;
+    for (Node* child : m_children)
         child->enter();
-        i += child->m_parent == this;
-    }
 }
 
+// Walks by index, since the exit hook may add or remove children.
 void Node::exit()
 {
     if (!std::exchange(m_running, false))

@@ -51,7 +51,6 @@ public:
     void addChild(Node* child, int zOrder, int tag);
     /// Ends the actions, updates and timers of this node and its descendants. They live to the end of the frame.
     void removeFromParent();
-    void removeChildByTag(int tag);
     void removeAllChildren();
     Node* getParent() const { return m_parent; }
     /// In the order of adding. Copy it to add or remove while walking it.
@@ -96,7 +95,6 @@ public:
     virtual void setScaleY(float scale) { m_scale.y = scale; }
     float getRotation() const { return m_rotation; }
     virtual void setRotation(float degrees) { m_rotation = degrees; }
-    Vec2 getSkew() const { return m_skew; }
     virtual void setSkew(Vec2 degrees) { m_skew = degrees; }
 
     Transform getTransformToParent() const;
@@ -128,7 +126,6 @@ public:
     /// See action/Actions.h.
     void runAction(std::unique_ptr<Action> action);
     void stopAllActions();
-    bool hasActions() const;
     /// Has update() called every frame, after that of every node that asked earlier.
     void scheduleUpdate();
     void unscheduleUpdate();
@@ -158,9 +155,7 @@ public:
     void visit(Renderer& renderer, const Transform& parentToWorld);
 
 protected:
-    /// Called when it has become part of the running scene, before its children do.
-    virtual void onEnter() {}
-    /// Called when it has ceased to be, after its children have.
+    /// Called when it has ceased to be part of the running scene, after its children have.
     virtual void onExit() {}
     /// Draws the node alone.
     virtual void draw(Renderer& /*renderer*/, const Transform& /*toWorld*/) {}

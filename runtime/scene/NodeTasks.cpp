@@ -42,11 +42,6 @@ void Node::stopAllActions()
             running.stopped = true;
 }
 
-bool Node::hasActions() const
-{
-    return m_tasks && !std::ranges::all_of(m_tasks->actions, &NodeTasks::RunningAction::stopped);
-}
-
 void Node::scheduleUpdate()
 {
     tasks().updating.join(director().scheduler().m_updating, *this);

@@ -52,6 +52,7 @@ void Roster::closeGaps()
 
 void Scheduler::step(float dt)
 {
+    dt *= m_timeScale;
     m_acting.walk(stepActions, dt);
     m_updating.walk([](Node& node, float seconds) { node.update(seconds); }, dt);
     m_timing.walk(stepTimers, dt);

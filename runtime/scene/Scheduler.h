@@ -81,6 +81,10 @@ class Scheduler {
 public:
     void step(float dt);
 
+    /// Multiplies the time that the nodes are given.
+    float timeScale() const { return m_timeScale; }
+    void setTimeScale(float scale) { m_timeScale = scale; }
+
 private:
     friend class Node;
 
@@ -90,6 +94,7 @@ private:
     Roster m_acting;
     Roster m_updating;
     Roster m_timing;
+    float m_timeScale = 1;
 };
 
 } // namespace rt

@@ -21,7 +21,6 @@ public:
 
     /// A side of 0 or less follows the text. Lines wrap at the width.
     void setDimensions(Vec2 box);
-    Vec2 getDimensions() const { return m_box; }
     void setAlignment(HAlign horizontal, VAlign vertical);
 
     /// The box, or the text where the box leaves a side open.

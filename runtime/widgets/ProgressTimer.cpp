@@ -47,11 +47,9 @@ void ProgressTimer::draw(Renderer& renderer, const Transform& toWorld)
 
 void ProgressTimer::drawBar(Renderer& renderer, const Transform& toWorld, const Material& material) const
 {
-    const Vec2 extent = 1.0f - m_changeRate * (1 - m_percentage / FULL_PERCENTAGE);
-    const Vec2 first = m_midpoint * (1.0f - extent);
-    const Vec2 size = getContentSize();
-    renderer.addBox(material, toWorld, {first * size, extent * size}, m_sprite->getColor(),
-                    m_sprite->textureCoordinateAt(first), m_sprite->textureCoordinateAt(first + extent));
+    const Vec2 extent{m_percentage / FULL_PERCENTAGE, 1};
+    renderer.addBox(material, toWorld, {{}, extent * getContentSize()}, m_sprite->getColor(),
+                    m_sprite->textureCoordinateAt({0, 0}), m_sprite->textureCoordinateAt(extent));
 }
 
 void ProgressTimer::drawSector(Renderer& renderer, const Transform& toWorld, const Material& material) const

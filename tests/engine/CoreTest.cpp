@@ -41,6 +41,27 @@ TEST_F(Root, UserValueKeepsItsFirstPointer)
     EXPECT_EQ(root.getUservalue("other"), nullptr);
 }
 
+TEST_F(Root, LifeCycleReachesTheMainAppWhileThereIsOne)
+{
+    struct App : qnMainApp {
+        void onPause() override { heard += "pause "; }
+        void onResume() override { heard += "resume "; }
+        void onStop() override { heard += "stop "; }
+        void onStart() override { heard += "start "; }
+        std::string heard;
+    };
+    auto app = std::make_unique<App>();
+    root.onPause();
+    root.setMainApp(app.get());
+    root.onPause();
+    root.onStop();
+    root.onStart();
+    root.onResume();
+    EXPECT_EQ(app->heard, "pause stop start resume ");
+    app.reset();
+    root.onPause();
+}
+
 TEST_F(Root, LoggerFiltersFormatsAndCuts)
 {
     Texts lines;
@@ -71,7 +92,10 @@ TEST(Screen, ClassifiesWindowSizes)
 
 TEST(Screen, ScalesAndCentresTheDesignArea)
 {
-    const test::HeadlessEngine engine({2340, 1080});
+    test::HeadlessEngine engine({2340, 1080});
+    engine.director.setSafeArea({{90, 0}, {2160, 1080}});
+    initAppSizeInfo();
+    EXPECT_THAT(g_safeAreaOrigin, isAt(90, 0));
     EXPECT_THAT(g_fillScale, isAt(2.4375f, 1.6875f));
     EXPECT_THAT(g_defaultScale, isAt(1.6875f, 1.6875f));
     EXPECT_THAT(g_defaultScaleMax, isAt(2.4375f, 2.4375f));

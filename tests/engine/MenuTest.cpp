@@ -1,6 +1,7 @@
 #include "engine/sprite/qnSprite.h"
 #include "engine/ui/qnMenu.h"
 #include "runtime/render/Shader.h"
+#include "runtime/scene/Scheduler.h"
 #include "tests/engine/EngineTest.h"
 
 namespace {
@@ -82,8 +83,9 @@ TEST_F(Buttons, GreyOnlyTheirDisabledImageAndSurviveAnUnknownSprite)
     EXPECT_EQ(missingAssets, Texts{"sprite absent"});
 }
 
-TEST_F(Buttons, PopupOvershootsSettlesAndCallsBack)
+TEST_F(Buttons, PopupOvershootsSettlesAndCallsBackInRealTime)
 {
+    director.scheduler().setTimeScale(2);
     bool settled = false;
     createPopupScaleAction(menu, 2, [&settled] { settled = true; });
     EXPECT_FLOAT_EQ(menu->getScale(), 0.6f);

@@ -1,6 +1,8 @@
 #include "engine/object/qnObject.h"
 #include "engine/object/qnObjectManager.h"
 #include "engine/sprite/qnSprite.h"
+#include "runtime/render/Image.h"
+#include "runtime/render/OffscreenContext.h"
 #include "tests/engine/EngineTest.h"
 
 #include <utility>
@@ -29,7 +31,12 @@ private:
     std::string& m_trace;
 };
 
-class Objects : public EngineTest {
+/// A base, because a context must outlive the director that has drawn with it.
+struct ContextHolder {
+    std::unique_ptr<rt::OffscreenContext> context;
+};
+
+class Objects : protected ContextHolder, public EngineTest {
 protected:
     ~Objects() override
     {
@@ -72,14 +79,18 @@ TEST(Message, CarriesTypedItemsAndToleratesWrongReads)
     enum class Command { Hit = 12 };
     qnMessage message(Command::Hit, std::int64_t{1} << 40, 1.5f, "fire");
     message.addMessage(rt::Vec2{3, 4});
+    message.addMessage(1LL << 41);
+    message.addMessage(&message);
 
     EXPECT_EQ(message.getMessageInt(0), 12);
     EXPECT_EQ(message.getMessageLong(1), std::int64_t{1} << 40);
     EXPECT_EQ(message.getMessageFloat(2), 1.5f);
     EXPECT_EQ(message.getMessageString(3), "fire");
     EXPECT_THAT(message.getMessageVector2f(4), isAt(3, 4));
+    EXPECT_EQ(message.getMessageLong(5), 1LL << 41);
+    EXPECT_EQ(message.getMessagePointer(6), &message);
     EXPECT_EQ(message.getMessageInt(3), 0);
-    EXPECT_EQ(message.getMessageString(5), "");
+    EXPECT_EQ(message.getMessageString(7), "");
 }
 
 TEST_F(Objects, ComponentsRunByQueueIdAndThenByAge)
@@ -145,6 +156,44 @@ TEST_F(Objects, ComponentsOfADyingObjectCannotReachIt)
     object.reset();
     step();
     EXPECT_EQ(trace, "~orphan:a ~orphan:b ");
+}
+
+TEST_F(Objects, ComponentWithoutAutoDeleteIsLeftToItsMaker)
+{
+    Probe* probe = add("a", 0);
+    probe->setAutoDelete(false);
+    probe->removeMeFromParents();
+    ASSERT_EQ(update(), "");
+    const std::unique_ptr<Probe> kept(probe);
+    EXPECT_EQ(kept->getParents(), nullptr);
+    EXPECT_EQ(object->getGameComponent("a"), nullptr);
+}
+
+TEST_F(Objects, ComponentsOfAHighQueueIdDrawOneGlobalZFurtherInFront)
+{
+    struct Painter : qnObjectComponent {
+        Painter(std::string_view name, int queueId, bool draws, std::string& trace)
+            : qnObjectComponent(name, queueId), m_trace(trace)
+        {
+            setUseDraw(draws);
+        }
+        void onDraw(rt::Renderer&, const rt::Transform&) override { m_trace += getName() + " "; }
+        std::string& m_trace;
+    };
+    std::string error;
+    context = rt::OffscreenContext::create(director.windowSize(), error);
+    ASSERT_TRUE(context) << error;
+
+    auto* other = rt::make<qnObject>();
+    other->setGlobalZOrder(0.5f);
+    other->makeGameComponent<Painter>("between", 0, true, trace);
+    scene().addChild(other);
+    object->makeGameComponent<Painter>("front", 3001, true, trace);
+    object->makeGameComponent<Painter>("in-place", 3000, true, trace);
+    object->makeGameComponent<Painter>("silent", 0, false, trace);
+    scene().addChild(object);
+    director.capture();
+    EXPECT_EQ(trace, "in-place between front ");
 }
 
 TEST_F(Objects, CollideThroughTheirSpriteButNotByTouching)

@@ -210,6 +210,16 @@ TEST_F(Sprites, LoaderTimesAndSpacesKeys)
     EXPECT_EQ(errors, Texts{"ERROR: anisprite a framesize=3 but framesquence size=2"});
 }
 
+TEST_F(Sprites, ALaterFontReplacesTheOneOfItsId)
+{
+    const qnResourceManager& resources = *qnResourceManager::getInstance();
+    EXPECT_EQ(resources.getFontData("text")->size, 12);
+    addResources(R"(<font id="text" clone="title"/>)");
+    EXPECT_EQ(resources.getFontData("text")->size, -1);
+    EXPECT_EQ(resources.getFontData("text")->clone, "title");
+    EXPECT_EQ(resources.getFontData("title"), nullptr);
+}
+
 TEST_F(Sprites, FileLoadsOnceAndPreloadsTexturesAndWavSounds)
 {
     qnResourceManager& resources = *qnResourceManager::getInstance();

@@ -1,4 +1,6 @@
+#include "engine/audio/qnBGM.h"
 #include "game/data/hub/qnGame.h"
+#include "runtime/Director.h"
 #include "tests/play/BattlePlayTest.h"
 #include "tools/pilot/campaign/Gunner.h"
 
@@ -123,6 +125,23 @@ TEST_F(Journey, BeforeTheHomeBaseIsOpenLeavingLeadsToTheWorldMap)
     save().setCompleteTutorial(Tutorial::FirstResult, false);
     play("back\ntap-sprite ui/pausebutton_1\nuntil st_mainmap 1");
     EXPECT_TRUE(screen().hasSprite(QUICK_START_BUTTON));
+}
+
+TEST_F(Journey, MusicRestsInTheBackgroundAndComesBackUnlessPausedOrSwitchedOff)
+{
+    using enum rt::Audio::State;
+    const auto musicAfter = [this](const char* script) {
+        play(script);
+        return rt::director().audio().state(qnBGM::getInstance()->getAudioId());
+    };
+    bootAtRegion(3);
+    EXPECT_EQ(musicAfter("background"), Paused);
+    save().setUseBgm(false);
+    EXPECT_EQ(musicAfter("foreground"), Paused);
+    save().setUseBgm(true);
+    EXPECT_EQ(musicAfter("background\nforeground"), Playing);
+    enterRegion(3);
+    EXPECT_EQ(musicAfter("wait 1\nbackground\nforeground"), Paused);
 }
 
 TEST_F(Journey, ABattleSentToTheBackgroundComesBackPaused)

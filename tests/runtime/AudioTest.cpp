@@ -49,6 +49,17 @@ TEST_P(Sounds, ArePlayedPausedAndStoppedByIdWithOrWithoutADevice)
     EXPECT_THAT(m_log, testing::ElementsAre(testing::HasSubstr(broken)));
 }
 
+TEST_P(Sounds, ThatAreLeftPausedNeverSilenceLaterOnes)
+{
+    setenv("SDL_AUDIODRIVER", GetParam(), 1);
+    m_files["a.wav"] = shortWav();
+    Audio audio(m_director.files(), true);
+    for (int pauses = 0; pauses < 100; ++pauses) {
+        ASSERT_NE(audio.play("a.wav", true), NO_AUDIO) << pauses;
+        audio.pauseAll();
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Driver, Sounds, testing::Values("dummy", "absent"),
                          [](const auto& test) { return test.param; });
 

@@ -63,6 +63,40 @@ TEST_F(Touches, StaySwallowedWhenTheirClaimerGoesAndAreCancelledWithTheScreen)
     EXPECT_THAT(m_trace, ElementsAre("window", "window cancel", "window"));
 }
 
+TEST_F(Touches, AreCancelledForAClaimerThatHasStoppedListening)
+{
+    Listener* listener = listen(m_scene, "hud", true, false);
+    touch(Began, {});
+    listener->setEnabled(false);
+    touch(Ended, {});
+    EXPECT_THAT(m_trace, ElementsAre("hud", "hud cancel"));
+
+    const Ref view(add<ScrollView>(m_scene, 0, Vec2{100, 100}, ScrollView::Direction::Horizontal));
+    view->setInnerContainerSize({200, 50});
+    touch(Began, {90, 50});
+    view->removeFromParent();
+    touch(Ended, {90, 50});
+    m_scene->addChild(view);
+    touch(Began, {90, 50});
+    touch(Moved, {60, 50});
+    EXPECT_EQ(view->getScrollOffset(), 30) << "the view must not still be held by the first finger";
+}
+
+TEST_F(Touches, ThatFollowAChangeOfSceneInOneFrameGoToTheNewScene)
+{
+    m_scene->addTouchListener({.began = [this](const Touch&) {
+        m_trace.emplace_back("old");
+        auto* next = make<Scene>();
+        listen(next, "new", false, false);
+        m_director.replaceScene(next);
+        return false;
+    }});
+    for (const TouchPhase phase : {Began, Ended, Began, Ended})
+        m_director.input().queueTouch(phase, {});
+    step(2);
+    EXPECT_THAT(m_trace, ElementsAre("old", "new"));
+}
+
 TEST_F(Touches, PressAMenuItemOnlyWhenTheyEndOnOneThatIsShownAndEnabled)
 {
     listen(m_scene, "behind", false, false);

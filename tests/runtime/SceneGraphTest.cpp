@@ -144,7 +144,7 @@ TEST_F(SceneGraph, ActionsComposeAndHandOnUnusedTime)
 {
     Node* node = add(m_scene, 0);
     node->runAction(sequence(delay(0.05f), spawn(easeIn(scaleTo(0.1f, 5), 2), fadeOut(0.2f)),
-                             repeat(moveBy(0.1f, {10, 0}), 2), moveTo(0, {7, 8}), call(note("done")), removeSelf()));
+                             repeat(moveTo(0.1f, {20, 0}), 2), moveTo(0, {7, 8}), call(note("done")), removeSelf()));
     const Ref held(node);
 
     m_director.step(0.1f);
@@ -154,7 +154,7 @@ TEST_F(SceneGraph, ActionsComposeAndHandOnUnusedTime)
         m_director.step(0.1f);
     EXPECT_EQ(node->getScale(), 5);
     EXPECT_EQ(node->getOpacity(), 0);
-    EXPECT_THAT(node->getPosition(), IsAt(15, 0));
+    EXPECT_THAT(node->getPosition(), IsAt(20, 0));
     m_director.step(0.1f);
     EXPECT_THAT(node->getPosition(), IsAt(7, 8));
     EXPECT_THAT(m_trace, ElementsAre("done"));

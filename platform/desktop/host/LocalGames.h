@@ -13,7 +13,7 @@ public:
     LocalGames(std::string file, bool korean);
 
     void signIn() override;
-    /// There is no account to leave: records go on being kept.
+    /// Answered as a failed sign-in, so that the settings show it. Records go on being kept.
     void signOut() override;
     void reportScore(std::int64_t score, const std::string& leaderboardId) override;
     void showLeaderboard(const std::string& leaderboardId) override;

@@ -65,6 +65,9 @@ private:
         } else if (kind == SDL_WINDOWEVENT_RESTORED || kind == SDL_WINDOWEVENT_MAXIMIZED ||
                    kind == SDL_WINDOWEVENT_SHOWN) {
             m_session.setInBackground(false);
+        } else if (kind == SDL_WINDOWEVENT_FOCUS_LOST) {
+            // The release of a button that is down now goes to another window.
+            m_translator.cancelAll();
         }
     }
 

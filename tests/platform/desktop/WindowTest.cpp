@@ -124,7 +124,7 @@ TEST_F(WindowInput, AWheelNotchVisiblyZoomsAMapAboutThePointer)
     EXPECT_LT(glm::distance(map->getScreenPosByMapPos(underPointer), {100, 150}), 1);
 }
 
-/// Has the window's own queue deliver some events after the first frame.
+/// Has the window's own queue deliver some events after the first frame, and the order to quit after the second.
 class ScriptedApplication : public test::RecordingApplication {
 public:
     ScriptedApplication(std::vector<std::string>& events, std::vector<SDL_Event> script)
@@ -136,6 +136,10 @@ public:
         rt::post([this] {
             for (SDL_Event& event : m_script)
                 SDL_PushEvent(&event);
+            rt::post([] {
+                SDL_Event quit{.type = SDL_QUIT};
+                SDL_PushEvent(&quit);
+            });
         });
         return RecordingApplication::launch();
     }
@@ -144,7 +148,8 @@ private:
     std::vector<SDL_Event> m_script;
 };
 
-TEST(MainLoop, MinimisingSendsTheGameToTheBackgroundAndClosingEndsIt)
+/// What reaches the application in a real window and loop.
+std::vector<std::string> runScript(const std::vector<SDL_Event>& script)
 {
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
@@ -152,12 +157,22 @@ TEST(MainLoop, MinimisingSendsTheGameToTheBackgroundAndClosingEndsIt)
     std::filesystem::create_directory(folder.path() / "res");
 
     std::vector<std::string> events;
-    const std::vector<SDL_Event> script{windowEvent(SDL_WINDOWEVENT_RESTORED), windowEvent(SDL_WINDOWEVENT_MINIMIZED),
-                                        windowEvent(SDL_WINDOWEVENT_HIDDEN), windowEvent(SDL_WINDOWEVENT_RESTORED),
-                                        SDL_Event{.type = SDL_QUIT}};
     desktop::runInWindow(std::make_unique<ScriptedApplication>(events, script),
                          {.host = {.assetFolder = folder.path(), .dataFolder = folder.path()}, .size = {320, 240}});
-    EXPECT_THAT(events, ElementsAre("background", "foreground"));
+    return events;
+}
+
+TEST(MainLoop, MinimisingSendsTheGameToTheBackgroundAndClosingEndsIt)
+{
+    EXPECT_THAT(runScript({windowEvent(SDL_WINDOWEVENT_RESTORED), windowEvent(SDL_WINDOWEVENT_MINIMIZED),
+                           windowEvent(SDL_WINDOWEVENT_HIDDEN), windowEvent(SDL_WINDOWEVENT_RESTORED)}),
+                ElementsAre("background", "foreground"));
+}
+
+TEST(MainLoop, LosingTheFocusLetsGoOfTheMouse)
+{
+    EXPECT_THAT(runScript({mouseButton(SDL_MOUSEBUTTONDOWN, 160, 120), windowEvent(SDL_WINDOWEVENT_FOCUS_LOST)}),
+                ElementsAre("began 160,120", "cancelled 160,120"));
 }
 
 } // namespace
