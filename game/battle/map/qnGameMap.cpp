@@ -12,6 +12,7 @@
 #include "game/battle/stage/qnStageProgress.h"
 #include "game/battle/unit/UnitCommand.h"
 #include "game/battle/unit/qnDefaultObject.h"
+#include "game/data/Saturate.h"
 #include "game/data/save/qnSave.h"
 #include "game/data/tables/qnGameObjectManager.h"
 
@@ -66,7 +67,7 @@ void qnGameMap::initGameMap(const std::string& name)
     qnMapData map("background/");
     map.setLayerZOrderMap(makeLayerDepths());
     map.loadMapDataFromFile(name + ".tmx");
-    createMap(map, getStage().zone_size);
+    createMap(map, limitBatch(getStage().zone_size));
     initTower(getStage());
     setMapPosition({0, 0});
 }

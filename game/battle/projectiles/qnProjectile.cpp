@@ -13,6 +13,7 @@
 #include "game/battle/unit/qnDefaultObject.h"
 #include "game/battle/unit/qnUnitEffects.h"
 #include "game/battle/weapons/qnWeaponLaser.h"
+#include "game/data/Saturate.h"
 #include "game/data/hub/qnGame.h"
 
 #include <algorithm>
@@ -178,7 +179,7 @@ bool qnProjectile::checkHitSinceLastFrame()
 {
     const rt::Vec2 path = getPos() - m_prevPos;
     const int distance = truncateToInt(glm::length(path));
-    const int steps = distance / SWEEP_STEP;
+    const int steps = limitBatch(distance / SWEEP_STEP);
     for (int step = 1; step < steps; ++step) {
         const int along = step * (distance / steps);
         const rt::Vec2 point = m_prevPos + path * (static_cast<float>(along) / distance);

@@ -8,6 +8,7 @@
 #include "game/battle/stage/qnStageProgress.h"
 #include "game/battle/unit/qnField.h"
 #include "game/battle/unit/qnUnitRandom.h"
+#include "game/data/Saturate.h"
 #include "game/data/parts/EffectSprite.h"
 #include "game/data/save/qnSave.h"
 #include "game/data/tables/qnGameObjectManager.h"
@@ -140,7 +141,7 @@ bool qnGameObjectSkillSpawn::doSendDamage(qnDefaultObject*)
     if (m_owner.isDead())
         return false;
     const qnGameObjectData& row = m_owner.getGameObjectData();
-    const int count = row.ai_param1 == "transport" ? qnField::getStage().tranport_count : 1;
+    const int count = row.ai_param1 == "transport" ? limitBatch(qnField::getStage().tranport_count) : 1;
     if (row.id == SINGLE_FILE_ID) {
         spawnUnit(0, false);
         m_spawnTimer = qnIntervalTimer();

@@ -9,6 +9,7 @@
 #include "game/battle/unit/UnitCommand.h"
 #include "game/battle/unit/qnDefaultObject.h"
 #include "game/battle/unit/qnSpawnPos.h"
+#include "game/data/Saturate.h"
 #include "game/data/hub/qnGame.h"
 #include "game/data/save/qnSave.h"
 #include "game/data/tables/qnGameObjectManager.h"
@@ -75,7 +76,7 @@ qnDefaultObject* qnStageSpawner::spawnEnemy(const std::string& id, int placeInFi
 
 void qnStageSpawner::spawnNpc(const std::string& id, int count, bool boss) const
 {
-    for (int i = 0; i < count; ++i)
+    for (int i = 0; i < limitBatch(count); ++i)
         spawnEnemy(id, i, boss);
 }
 
@@ -84,7 +85,7 @@ void qnStageSpawner::spawnBossHideWave(int count) const
     const std::vector<std::string>& ids = m_stage.bossHideWaveIds;
     if (ids.empty())
         return;
-    const int size = count >= 1 ? count : m_stage.bossHideWaveCount;
+    const int size = limitBatch(count >= 1 ? count : m_stage.bossHideWaveCount);
     for (int i = 0; i < size; ++i)
         spawnEnemy(ids[qnLib::nextRandom(0, static_cast<int>(ids.size()) - 1)], i, false);
 }

@@ -10,6 +10,7 @@
 #include "game/battle/stage/qnAppObjectManager.h"
 #include "game/battle/stage/qnBattle.h"
 #include "game/battle/unit/qnDefaultObject.h"
+#include "game/data/Saturate.h"
 #include "game/data/tables/AppConst.h"
 
 namespace {
@@ -47,8 +48,9 @@ void qnWeaponAmmo::doFireProjectile(const qnDefaultObject* target, rt::Vec2 pos,
     shot.drawPriority = getShotPriority();
     if (m_data.ammo_fire_size == ONE_FOR_EACH_ENEMY)
         fireAtEveryEnemy(shot, pos);
-    for (int i = 0; i < m_data.ammo_fire_size; ++i)
-        fireProjectile(target, shot, pos, m_data.ammo_fire_size, i);
+    const int count = limitBatch(m_data.ammo_fire_size);
+    for (int i = 0; i < count; ++i)
+        fireProjectile(target, shot, pos, count, i);
 }
 
 int qnWeaponAmmo::getShotPriority() const

@@ -7,6 +7,7 @@
 #include "game/battle/map/qnGameMap.h"
 #include "game/battle/stage/qnBattle.h"
 #include "game/battle/stage/qnStageProgress.h"
+#include "game/data/Saturate.h"
 #include "game/data/tables/qnGameObjectManager.h"
 
 namespace {
@@ -38,7 +39,7 @@ void qnWeaponAssault::selectWeapon(int /*slot*/)
     qnGameObjectData row = qnGameObjectManager::getInstance()->getGameObjectData(m_data.param1);
     row.skill.damage = m_data.getDamage(getWeaponLevel());
     row.health = m_data.getHealth(getWeaponLevel());
-    const int count = std::max(qnStringHelper::parseInt(m_data.param2), 1);
+    const int count = std::max(limitBatch(qnStringHelper::parseInt(m_data.param2)), 1);
     for (int i = 0; i < count; ++i)
         summon(row, i, count);
     doFire(nullptr, getOwner()->getPos(), true);

@@ -1,4 +1,5 @@
 #include "game/battle/stage/qnBattleItems.h"
+#include "game/data/Saturate.h"
 #include "game/data/tables/AppConst.h"
 #include "game/data/tables/qnGameObjectManager.h"
 #include "game/data/tables/qnStageManager.h"
@@ -280,6 +281,16 @@ TEST_F(StageProgressTest, BattleItemsRepairEmpowerAndRefresh)
 
     useInventoryItem(BattleItem::Cooltime);
     EXPECT_THAT(screenCalls, ElementsAre("reset cooltime"));
+}
+
+TEST_F(StageProgressTest, TheCountsOfADamagedRowDoNotHangTheBattle)
+{
+    constexpr int COUNTLESS = std::numeric_limits<int>::max();
+    stage.zone_size = COUNTLESS;
+    stage.waveList = {{"other", 1, 0, COUNTLESS}};
+    startBattle();
+    ASSERT_TRUE(runUntil([] { return count("other") > 0; }));
+    EXPECT_EQ(count("other"), limitBatch(COUNTLESS));
 }
 
 } // namespace
