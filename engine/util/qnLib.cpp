@@ -9,7 +9,6 @@
 
 namespace {
 
-constexpr int PERCENT = 100;
 constexpr int STEPS_PER_PERCENT = 1000;
 constexpr int EVEN_CHANCE = 50;
 
@@ -43,24 +42,25 @@ int qnLib::nextRandom(int min, int max)
 
 int qnLib::nextRandom(int min, int max, float ratio)
 {
-    const std::int64_t factor = truncateToInt(ratio * PERCENT);
+    const std::int64_t factor = truncateToInt(ratio * HUNDRED_PERCENT);
     const std::int64_t hundredths = drawBetween(min * factor, max * factor);
     if (hundredths <= 0)
         return truncateToInt(hundredths);
-    const std::int64_t whole = hundredths / PERCENT;
-    const std::int64_t fraction = hundredths % PERCENT;
+    const std::int64_t whole = hundredths / HUNDRED_PERCENT;
+    const std::int64_t fraction = hundredths % HUNDRED_PERCENT;
     const bool roundUp = fraction != 0 && isMatchProbabilityFloat(fraction);
     return truncateToInt(roundUp ? whole + 1 : whole);
 }
 
 bool qnLib::isMatchProbability(int percent)
 {
-    return percent > 0 && drawBelow(PERCENT) < percent;
+    return percent > 0 && drawBelow(HUNDRED_PERCENT) < percent;
 }
 
 bool qnLib::isMatchProbabilityFloat(float percent)
 {
-    return percent * STEPS_PER_PERCENT > static_cast<float>(drawBelow(std::int64_t{PERCENT} * STEPS_PER_PERCENT));
+    return percent * STEPS_PER_PERCENT >
+           static_cast<float>(drawBelow(std::int64_t{HUNDRED_PERCENT} * STEPS_PER_PERCENT));
 }
 
 int qnLib::getRandomSign()

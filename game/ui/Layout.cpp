@@ -2,13 +2,12 @@
 
 #include "engine/sprite/qnSpriteManager.h"
 #include "engine/ui/qnMenu.h"
+#include "engine/util/qnNumbers.h"
 #include "game/data/tables/qnEffectManager.h"
 #include "runtime/Director.h"
 #include "runtime/render/Texture.h"
 
-namespace {
-constexpr float FULL_PERCENT = 100;
-}
+namespace {}
 
 rt::Vec2 windowSize()
 {
@@ -56,13 +55,13 @@ rt::ProgressTimer* addBar(rt::Node& parent, std::string_view id, const Placement
 {
     auto* bar = rt::make<rt::ProgressTimer>(makeSprite(id), rt::ProgressTimer::Type::Bar);
     bar->setAnchorPoint(rt::ANCHOR_BOTTOM_LEFT);
-    bar->setPercentage(FULL_PERCENT);
+    bar->setPercentage(HUNDRED_PERCENT);
     return place(parent, bar, placement);
 }
 
 void setShare(rt::ProgressTimer& timer, float share)
 {
-    timer.setPercentage(share > 0 ? share * FULL_PERCENT : 0);
+    timer.setPercentage(share > 0 ? share * HUNDRED_PERCENT : 0);
 }
 
 rt::Label* addText(rt::Node& parent, std::string_view text, const TextLook& look, const Placement& placement)

@@ -16,7 +16,8 @@ std::int64_t Clock::nowMilliseconds()
 {
     using namespace std::chrono;
     if (g_virtualStartSeconds)
-        return *g_virtualStartSeconds * 1000 + std::llround(g_virtualElapsedSeconds * 1000);
+        return *g_virtualStartSeconds * MILLISECONDS_PER_SECOND +
+               std::llround(g_virtualElapsedSeconds * MILLISECONDS_PER_SECOND);
     return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
 }
 

@@ -6,16 +6,13 @@
 #include "game/data/ids/States.h"
 #include "game/ui/Texts.h"
 #include "tests/play/PlayTest.h"
+#include "tools/pilot/Buttons.h"
+
+namespace Button = pilot::Button;
 
 /// For tests that begin at or in a battle, at the design size.
 class BattlePlayTest : public PlayTest {
 protected:
-    static constexpr const char* HOME_BUTTON = "ui/pausebutton_4.png";
-    static constexpr const char* RETRY_BUTTON = "ui/pausebutton_0.png";
-    static constexpr const char* NEXT_BUTTON = "ui/pausebutton_2.png";
-    static constexpr const char* RESUME_BUTTON = "ui/pausebutton_3";
-    static constexpr const char* TALK_BUTTON = "ui/ui_2.png";
-
     BattlePlayTest() { options.size = {960, 640}; }
 
     /// Boots as a player who has seen every cut-scene and lesson and has reached that region.
@@ -38,6 +35,13 @@ protected:
         enterRegion(region);
     }
 
+    /// Taps sprites in turn, and waits after each for what it opens.
+    template <class... Ids>
+    void tap(const Ids&... ids)
+    {
+        (play(std::string("tap-sprite ") + ids + "\nwait 0.5"), ...);
+    }
+
     void waitForSprite(const std::string& id, double seconds = 10)
     {
         if (!pilot().waitUntil([&] { return screen().hasSprite(id); }, seconds))
@@ -52,7 +56,7 @@ protected:
         play("wait 0.6");
         if (!showsLesson(tutorial))
             throw pilot::Failure(formatText("lesson %d is not on screen", tutorial));
-        play(std::string("tap-sprite ") + TALK_BUTTON);
+        play(std::string("tap-sprite ") + Button::TALK);
     }
 
     /// Ends the stage at once, whatever the tables say of its enemies.
@@ -65,7 +69,7 @@ protected:
     void finishBattle(bool won)
     {
         decideBattle(won);
-        waitForSprite(HOME_BUTTON);
+        waitForSprite(Button::HOME);
         // The card of a part that was found would take the next tap.
         if (screen().hasSprite("ui/cparts_0"))
             play("tap-sprite ui/cparts_0");

@@ -186,14 +186,14 @@ TEST_P(DamagedSave, ABattleCanBeFoughtToItsResult)
 {
     for (const bool won : {true, false}) {
         enterRegion(draw(2, EPISODE_2_LAST_REGION - 1));
-        for (int turn = 0; turn < 60 && !screen().hasSprite(HOME_BUTTON); ++turn) {
+        for (int turn = 0; turn < 60 && !screen().hasSprite(Button::HOME); ++turn) {
             // Along the row of buttons, and then at the enemy; never at the pause button.
             pilot().tap({draw(0, options.size.x), 60});
             pilot().tap({draw(400, options.size.x), draw(150, 400)});
             play("wait 0.3");
         }
         pilot().countDrawCalls();
-        if (!screen().hasSprite(HOME_BUTTON))
+        if (!screen().hasSprite(Button::HOME))
             finishBattle(won);
         fumble(3);
         play("wait 3");

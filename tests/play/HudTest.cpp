@@ -104,7 +104,7 @@ TEST_F(Hud, AutoAttackIsTaughtInRegionTwoAndOffAtEveryStart)
 
     enterRegion(2);
     EXPECT_FALSE(save().isAutoAttack());
-    EXPECT_FALSE(screen().hasSprite(TALK_BUTTON));
+    EXPECT_FALSE(screen().hasSprite(Button::TALK));
 }
 
 TEST_F(Hud, AnEmptyMagazineShowsTheReloadSignUntilItIsFull)

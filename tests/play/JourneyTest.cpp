@@ -17,7 +17,7 @@ protected:
         play("until st_intro\nuntil st_mainmap");
         for (int second = 0; second < 120 && state() == StateName::MAIN_MAP; ++second)
             play(formatText("wait 1\ntap-sprite %s",
-                            screen().hasSprite(TALK_BUTTON) ? TALK_BUTTON : QUICK_START_BUTTON));
+                            screen().hasSprite(Button::TALK) ? Button::TALK : QUICK_START_BUTTON));
         play("until st_game 10");
     }
 
@@ -31,7 +31,7 @@ protected:
         EXPECT_TRUE(screen().hasSprite("ui_hand_arrow"));
         readLesson(Tutorial::AimDemonstration);
         play("back\nwait 0.5");
-        EXPECT_FALSE(screen().hasSprite(RESUME_BUTTON)) << "a lesson cannot be paused";
+        EXPECT_FALSE(screen().hasSprite(Button::RESUME)) << "a lesson cannot be paused";
         play("tap 530 90");
         readLesson(Tutorial::MagicButton);
         readLesson(Tutorial::BattleHint);
@@ -47,10 +47,10 @@ protected:
         for (int turn = 0; turn < 6000; ++turn) {
             play("wait 0.15");
             const pilot::Screen shown = screen();
-            if (shown.hasSprite(HOME_BUTTON))
+            if (shown.hasSprite(Button::HOME))
                 return;
-            if (shown.hasSprite(TALK_BUTTON))
-                play(std::string("tap-sprite ") + TALK_BUTTON);
+            if (shown.hasSprite(Button::TALK))
+                play(std::string("tap-sprite ") + Button::TALK);
             else if (shoot && !stage().isEndStage())
                 gunner.act();
             hand.lift();
@@ -68,7 +68,7 @@ TEST_F(Journey, ANewPlayerLearnsClearsTheFirstRegionAndFindsItClearedAfterAResta
 
     EXPECT_TRUE(screen().hasSprite("result_clear"));
     EXPECT_TRUE(save().isCompleteTutorial(Tutorial::Warp));
-    EXPECT_FALSE(screen().hasSprite(NEXT_BUTTON)) << "the first result leads home";
+    EXPECT_FALSE(screen().hasSprite(Button::NEXT)) << "the first result leads home";
     EXPECT_GE(gold(), goldAtStart + stage().getCurrentStageData().clearReward.getValue(Resource::Gold));
     readLesson(Tutorial::FirstResult);
     const int goldEarned = gold();
@@ -85,7 +85,7 @@ TEST_F(Journey, AnIdlePlayerFailsAndRetries)
     bootIntoRegion(78);
     playOn(false);
     EXPECT_TRUE(screen().hasSprite("result_fail"));
-    EXPECT_FALSE(screen().hasSprite(NEXT_BUTTON));
+    EXPECT_FALSE(screen().hasSprite(Button::NEXT));
     EXPECT_TRUE(screen().hasLabel(getText("msg_inform_heal_tower")));
 
     play("tap-sprite ui/pausebutton_0.png\nwait 0.6\ntap-sprite ui/button_4\nwait 1");
@@ -108,7 +108,7 @@ TEST_F(Journey, PausingFreezesTheBattleAndLeavingForfeitsItsLoot)
     play("wait 2");
     EXPECT_EQ(stage().getPlayTime(), pausedAt);
     play("back\nwait 1");
-    EXPECT_FALSE(screen().hasSprite(RESUME_BUTTON)) << "one press must not both close and open it";
+    EXPECT_FALSE(screen().hasSprite(Button::RESUME)) << "one press must not both close and open it";
     play("tap-sprite uigame/button_pause\ntap-sprite ui/pausebutton_3\nwait 1");
     EXPECT_GT(stage().getPlayTime(), pausedAt + 1.9f);
 
@@ -150,7 +150,7 @@ TEST_F(Journey, ABattleSentToTheBackgroundComesBackPaused)
     play("wait 1\ndown 700 200\nbackground");
     const float pausedAt = stage().getPlayTime();
     play("wait 5\nforeground\nwait 1\nbackground\nforeground\nwait 1");
-    EXPECT_EQ(screen().countSprites(RESUME_BUTTON), 1);
+    EXPECT_EQ(screen().countSprites(Button::RESUME), 1);
     EXPECT_EQ(stage().getPlayTime(), pausedAt);
     play("tap-sprite ui/pausebutton_3\nwait 1");
     EXPECT_GT(stage().getPlayTime(), pausedAt);

@@ -9,12 +9,6 @@
 class LobbyWindowTest : public BattlePlayTest {
 protected:
     static constexpr int REGION = 4;
-    static constexpr const char* UPGRADE = "ui/button_0";
-    static constexpr const char* EQUIP = "ui/button_1";
-    static constexpr const char* BUY = "ui/button_3";
-    static constexpr const char* YES = "ui/button_5";
-    static constexpr const char* NO = "ui/button_4";
-    static constexpr const char* CLOSE = "ui/button_x.png";
 
     void SetUp() override
     {
@@ -25,13 +19,6 @@ protected:
         bootAtRegion(REGION);
         setPurse(qnGameResourceData(50'000'000, 50'000, 50'000, 50'000));
         play("wait 1");
-    }
-
-    /// Taps sprites in turn, and waits after each for what it opens.
-    template <class... Ids>
-    void tap(const Ids&... ids)
-    {
-        (play(std::string("tap-sprite ") + ids + "\nwait 0.5"), ...);
     }
 
     static qnWindowUpgradeCommon* frontWindow() { return findFrontWindow(*rt::director().runningScene()); }

@@ -67,7 +67,7 @@ TEST_F(RealWindow, APointerAndTheEscapeKeyReachABattleAndPauseIt)
     enterRegion(1);
     const Landmark hud = findLandmark("uigame/button_pause");
     play("back");
-    const Landmark pause = findLandmark(RESUME_BUTTON);
+    const Landmark pause = findLandmark(Button::RESUME);
     pilot().quit();
 
     const std::string path = folder.path().string();

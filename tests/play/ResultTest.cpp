@@ -15,7 +15,7 @@ protected:
         decideBattle(true);
         pilot().waitUntil([] { return g_gameResult != nullptr; }, 10);
         qnGameResourceData before;
-        for (int press = 0; press < 600 && state() == StateName::GAME && !screen().hasSprite(HOME_BUTTON); ++press) {
+        for (int press = 0; press < 600 && state() == StateName::GAME && !screen().hasSprite(Button::HOME); ++press) {
             before = save().getAsset();
             play("back");
         }
@@ -49,7 +49,7 @@ TEST_F(Result, TheFirstBossArmsTheInvasionAndSendsThePlayerHome)
 {
     bootIntoRegion(10);
     finishBattle(true);
-    EXPECT_FALSE(screen().hasSprite(RETRY_BUTTON) || screen().hasSprite(NEXT_BUTTON));
+    EXPECT_FALSE(screen().hasSprite(Button::RETRY) || screen().hasSprite(Button::NEXT));
     EXPECT_TRUE(screen().hasLabel(getText("msg_inform_enable_build_more_building")));
     play("restart\nwait 0.1");
     EXPECT_TRUE(ownsPart(40001));
@@ -72,7 +72,7 @@ TEST_F(Result, OneBackPressClosesOneThing)
     tower().setHealth(1);
     finishBattle(false);
     play("tap-sprite ui/pausebutton_0.png\nwait 0.6\nback\nwait 1");
-    EXPECT_FALSE(screen().hasSprite("ui/popup_0") || screen().hasSprite(RESUME_BUTTON));
+    EXPECT_FALSE(screen().hasSprite("ui/popup_0") || screen().hasSprite(Button::RESUME));
     EXPECT_EQ(state(), StateName::GAME);
 }
 
@@ -110,7 +110,7 @@ TEST_F(Result, StagesOutsideTheRegionsHaveTheirOwnRewardsAndOnlyLeadHome)
     qnGame::getInstance()->startBossInvade(10);
     play("until st_game");
     EXPECT_EQ(winImpatiently(), qnGameResourceData(0, 0, 5));
-    EXPECT_FALSE(screen().hasSprite(RETRY_BUTTON));
+    EXPECT_FALSE(screen().hasSprite(Button::RETRY));
 
     play("stage 11000 -1\nuntil st_game");
     finishBattle(true);

@@ -49,22 +49,22 @@ protected:
 TEST_F(ShopWindowTest, SellsFromEveryTab)
 {
     select(ShopTab::Lifestones, LIFESTONES);
-    tap(BUY);
+    tap(Button::BUY);
     expectPaid(priceOf(LIFESTONES) - qnGameResourceData(0, 0, item(LIFESTONES).buy_size));
 
     select(ShopTab::Resources, STONES);
-    tap(BUY);
+    tap(Button::BUY);
     expectPaid(priceOf(STONES) - qnGameResourceData(0, 0, 0, item(STONES).buy_size));
 
     const int items = progress().getItemCount(BattleItem::Power);
     select(ShopTab::Items, POWER_ITEMS);
-    tap(BUY);
+    tap(Button::BUY);
     expectPaid(priceOf(POWER_ITEMS));
     EXPECT_EQ(progress().getItemCount(BattleItem::Power), items + item(POWER_ITEMS).buy_size);
 
     const int parts = progress().getInventorySize();
     select(ShopTab::Parts, CASTLE_PART);
-    tap(BUY);
+    tap(Button::BUY);
     expectPaid(priceOf(CASTLE_PART));
     EXPECT_EQ(progress().getInventorySize(), parts + 1);
     EXPECT_TRUE(progress().isExistNewCastlePartsInInventory());
@@ -95,7 +95,7 @@ TEST_F(ShopWindowTest, DrawsNoPartIntoAFullInventory)
 {
     progress().inventoryCapacity = progress().getInventorySize();
     select(ShopTab::Parts, CASTLE_PART);
-    tap(BUY);
+    tap(Button::BUY);
     EXPECT_TRUE(screen().hasLabel(getText("warn_full_inventory")));
     select(ShopTab::Parts, ShopIndex::FreeDraw);
     watchAd();

@@ -50,7 +50,7 @@ protected:
             std::erase_if(unseen, [&](const std::string& actor) { return shown.hasSprite(actor); });
             if (page < pages.size() && shown.hasLabel(firstLineOf(pages[page]))) {
                 ++page;
-                play(std::string("wait 0.2\ntap-sprite ") + TALK_BUTTON);
+                play(std::string("wait 0.2\ntap-sprite ") + Button::TALK);
             }
             play("wait 0.2");
         }
@@ -148,7 +148,7 @@ TEST_F(Story, AClosingSceneFollowsOnlyAWinHandsOverToTheResultAndPlaysOnce)
         decideBattle(true);
         ASSERT_TRUE(pilot().waitUntil(isCutScenePlaying, 10));
         play("back");
-        EXPECT_FALSE(screen().hasSprite(RESUME_BUTTON)) << "a cut-scene cannot be paused";
+        EXPECT_FALSE(screen().hasSprite(Button::RESUME)) << "a cut-scene cannot be paused";
         watch(scene.file);
         waitForSprite("result_clear");
 

@@ -29,8 +29,8 @@ protected:
     {
         for (int button = 0; button < 6; ++button) {
             tap(buttonPrefix + std::to_string(button));
-            if (screen().hasSprite(YES))
-                tap(YES);
+            if (screen().hasSprite(Button::YES))
+                tap(Button::YES);
             expectTextAbovePrice();
         }
     }
@@ -53,12 +53,12 @@ protected:
         visitCells(Magic::Count);
         tap("ui/tbutton_11");
         visitCells(12);
-        tap(CLOSE, "effect/36/effect_0");
+        tap(Button::CLOSE, "effect/36/effect_0");
         for (int tab = 0; tab < ShopTab::Count; ++tab) {
             g_windowShop->selectSubMenu(tab);
             visitCells(static_cast<int>(getShopTabItems(tab).size()));
         }
-        tap(CLOSE);
+        tap(Button::CLOSE);
     }
 
     static void setAllLevels(int level)

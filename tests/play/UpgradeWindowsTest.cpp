@@ -9,7 +9,6 @@
 namespace {
 
 constexpr const char* HUB = "uiworld/wui_0";
-constexpr const char* REPAIR = "ui/button_2";
 constexpr const char* SELL = "ui/sellbutton_0";
 constexpr const char* LOCK = "effect_28";
 constexpr const char* NEW_MARK = "effect_89";
@@ -40,7 +39,7 @@ protected:
         for (int button = 0; button < 5; ++button) {
             tap(buttonPrefix + std::to_string(button));
             for (int level = 1; level < toLevel; ++level)
-                tap(UPGRADE);
+                tap(Button::UPGRADE);
         }
         setPurse(save().getAsset());
     }
@@ -50,24 +49,24 @@ protected:
     {
         const int old = slot;
         tap(SELL);
-        EXPECT_FALSE(screen().hasSprite(YES)) << "an equipped part is not for sale";
+        EXPECT_FALSE(screen().hasSprite(Button::YES)) << "an equipped part is not for sale";
 
         tapCard(1);
         EXPECT_TRUE(screen().hasLabel(getText("title_equipped_gap")));
-        tap(EQUIP);
+        tap(Button::EQUIP);
         expectPaid({});
         EXPECT_EQ(slot, spare);
         EXPECT_FALSE(progress().getInventoryDataByUniqueIndex(spare).isNew);
 
-        tap(UPGRADE);
+        tap(Button::UPGRADE);
         expectPaid(part(spare).getUpgradeAsset(2));
         EXPECT_EQ(part(spare).level, 2);
 
         const qnGameResourceData worth = getUpgradePartSellPrice(part(old));
         tapCard(0);
-        tap(SELL, NO);
+        tap(SELL, Button::NO);
         expectPaid({});
-        tap(SELL, YES);
+        tap(SELL, Button::YES);
         expectPaid(qnGameResourceData() - worth);
         EXPECT_FALSE(progress().getInventoryDataByUniqueIndex(old).isInUse());
         EXPECT_EQ(screen().countSprites("ui/cparts_0"), 1);
@@ -78,12 +77,12 @@ TEST_F(UpgradeWindowsTest, RepairsStepByStepWhileHeldAndChargesTheLastStepItsSha
 {
     const auto step = static_cast<float>(tower_repair_health);
     progress().castleHealth = maxHealth() - 3.5f * step;
-    tap(HUB, REPAIR);
+    tap(HUB, Button::REPAIR);
     expectPaid(qnGameResourceData(tower_repair_gold));
     EXPECT_FLOAT_EQ(progress().castleHealth, maxHealth() - 2.5f * step);
 
     const pilot::Screen shown = screen();
-    const rt::Vec2 button = shown.findSprite(REPAIR)->box.centre();
+    const rt::Vec2 button = shown.findSprite(Button::REPAIR)->box.centre();
     const std::string at = std::to_string(button.x) + " " + std::to_string(button.y);
     play("down " + at + "\nwait 2\nup " + at);
     expectPaid(qnGameResourceData(2 * tower_repair_gold + tower_repair_gold / 2));
@@ -120,7 +119,7 @@ TEST_F(UpgradeWindowsTest, AnUpgradeBoughtOnTheResultScreenStrengthensTheCastleO
     const float before = tower().getMaxHealth();
     finishBattle(true);
 
-    tap(HUB, "ui/cbutton_3", UPGRADE, CLOSE, CLOSE, RETRY_BUTTON);
+    tap(HUB, "ui/cbutton_3", Button::UPGRADE, Button::CLOSE, Button::CLOSE, Button::RETRY);
     play("until st_game\nwait 1");
     EXPECT_GT(tower().getMaxHealth(), before);
 }
@@ -128,12 +127,12 @@ TEST_F(UpgradeWindowsTest, AnUpgradeBoughtOnTheResultScreenStrengthensTheCastleO
 TEST_F(UpgradeWindowsTest, AnEmptyTabHasNoButtons)
 {
     progress().deleteInventoryData(progress().heroPartsSlot[HeroSlot::Deco]);
-    tap(HUB, HERO_TAB, UPGRADE);
+    tap(HUB, HERO_TAB, Button::UPGRADE);
     EXPECT_TRUE(screen().hasSprite(SELL));
     tap("ui/tbutton_19");
     EXPECT_FALSE(screen().hasSprite("ui/cparts_0"));
     EXPECT_FALSE(screen().hasSprite(SELL));
-    EXPECT_FALSE(screen().hasSprite(EQUIP));
+    EXPECT_FALSE(screen().hasSprite(Button::EQUIP));
 }
 
 TEST_F(UpgradeWindowsTest, ExtendsTheInventoryUpToItsLimitAndNotOnCredit)
@@ -141,11 +140,11 @@ TEST_F(UpgradeWindowsTest, ExtendsTheInventoryUpToItsLimitAndNotOnCredit)
     progress().inventoryCapacity = 95;
     const qnGameResourceData price(0, 0, progress().getBuyInventoryLifestone());
     setPurse(price - qnGameResourceData(0, 0, 1));
-    tap(HUB, UPGRADE, "ui/button_plus", YES);
+    tap(HUB, Button::UPGRADE, "ui/button_plus", Button::YES);
     EXPECT_TRUE(screen().hasLabel(getText("msg_lack_lifestone")));
 
     setPurse(price);
-    tap(YES, "ui/button_plus", YES);
+    tap(Button::YES, "ui/button_plus", Button::YES);
     expectPaid(price);
     EXPECT_EQ(progress().inventoryCapacity, 100);
 
@@ -158,20 +157,20 @@ TEST_F(UpgradeWindowsTest, MultishotWaitsForTheOtherLinesAndForTheNextEpisode)
     tap(HUB, WEAPON_TAB, "ui/wbutton_5");
     EXPECT_TRUE(
         screen().hasLabel(getText("warn_need_more_weapon_level_multishot", 2, requireUpgradeLevelForMultishot(2))));
-    tap(YES, "ui/wbutton_5", UPGRADE);
-    EXPECT_FALSE(screen().hasSprite(YES)) << "it warns only once";
+    tap(Button::YES, "ui/wbutton_5", Button::UPGRADE);
+    EXPECT_FALSE(screen().hasSprite(Button::YES)) << "it warns only once";
     EXPECT_TRUE(screen().hasSprite(LOCK));
     expectPaid({});
 
     raiseRing("ui/wbutton_", requireUpgradeLevelForMultishot(2));
     EXPECT_FALSE(screen().hasSprite(LOCK));
-    tap("ui/wbutton_5", UPGRADE);
+    tap("ui/wbutton_5", Button::UPGRADE);
     expectPaid(tables().getMainWeaponData(MainWeaponType::Multishot, 2).upgradePrice);
     EXPECT_EQ(progress().multishotLevel, 2);
 
     progress().multishotLevel = qnSave::getMaxMultishotLevelByEpisode(Episode::First);
     progress().mainWeaponLevel.fill(requireUpgradeLevelForMultishot(progress().multishotLevel + 1));
-    tap("ui/wbutton_5", UPGRADE);
+    tap("ui/wbutton_5", Button::UPGRADE);
     EXPECT_TRUE(screen().hasLabel(getText("msg_open_at_episode", 2)));
     expectPaid({});
 }
@@ -179,13 +178,13 @@ TEST_F(UpgradeWindowsTest, MultishotWaitsForTheOtherLinesAndForTheNextEpisode)
 TEST_F(UpgradeWindowsTest, FlameWaitsForTheArrowsAndItsThirdLevelOpensABuildingPlot)
 {
     const std::string notice = getText("msg_inform_enable_build_more_building");
-    tap(HUB, SKILL_TAB, "ui/abutton_5", YES, UPGRADE);
+    tap(HUB, SKILL_TAB, "ui/abutton_5", Button::YES, Button::UPGRADE);
     expectPaid({});
 
     raiseRing("ui/abutton_", requireUpgradeLevelForFlame(3));
     tap("ui/abutton_5");
     for (const int level : {2, 3}) {
-        tap(UPGRADE);
+        tap(Button::UPGRADE);
         expectPaid(tables().getMainWeaponSkillData(WeaponSkill::Flame, level).upgradePrice);
         EXPECT_EQ(progress().flameLevel, level);
         EXPECT_EQ(screen().hasLabel(notice), level == 3);
@@ -194,18 +193,18 @@ TEST_F(UpgradeWindowsTest, FlameWaitsForTheArrowsAndItsThirdLevelOpensABuildingP
 
 TEST_F(UpgradeWindowsTest, LearnsAMagicOnceItsForerunnerIsHighEnoughAndEquipsIt)
 {
-    tap(HUB, MAGIC_TAB, "ui/sbutton_1", UPGRADE, EQUIP);
+    tap(HUB, MAGIC_TAB, "ui/sbutton_1", Button::UPGRADE, Button::EQUIP);
     expectPaid({});
     EXPECT_EQ(progress().equippedMagic, Magic::Default);
 
     tap("ui/sbutton_0");
     for (int level = 2; level <= tables().getMinUpgradeLevelForMagic(Magic::Default); ++level) {
-        tap(UPGRADE);
+        tap(Button::UPGRADE);
         expectPaid(tables().getMagicSkillData(Magic::Default, level).upgradePrice);
     }
     auto& learning = const_cast<qnUpgradeDataMagic&>(tables().getMagicSkillData(Magic::Strong, 1));
     learning.upgradePricePerLevel.setValue(Resource::Gold, 50);
-    tap("ui/sbutton_1", UPGRADE, EQUIP);
+    tap("ui/sbutton_1", Button::UPGRADE, Button::EQUIP);
     expectPaid(learning.upgradePrice);
     EXPECT_EQ(progress().getMagicLevel(Magic::Strong), 1);
     EXPECT_EQ(progress().equippedMagic, Magic::Strong);
@@ -218,12 +217,12 @@ TEST_F(UpgradeWindowsTest, BuysRaisesAndEquipsATroopAndTheThirdOpensABuildingPlo
     tap(HUB, TROOP_TAB, "ui/troop_1");
     doubleClick(ButtonKind::Equip);
     doubleClick(ButtonKind::Upgrade);
-    tap(BUY);
+    tap(Button::BUY);
     expectPaid(price(1).getBuyAsset());
     EXPECT_EQ(progress().equippedTroop, 0) << "it was not bought yet";
     EXPECT_FALSE(screen().hasLabel(notice));
 
-    tap(UPGRADE, EQUIP);
+    tap(Button::UPGRADE, Button::EQUIP);
     expectPaid(price(1).getUpgradeAsset(2));
     EXPECT_EQ(progress().getTroopLevel(1), 2);
     EXPECT_EQ(progress().equippedTroop, 1);

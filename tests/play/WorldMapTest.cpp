@@ -227,7 +227,7 @@ TEST_F(WorldMapTest, HelpKeepsItsClosingTapFromTheMap)
     tapMap(placeOf(1));
     EXPECT_FALSE(screen().hasSprite("help/help_0"));
     EXPECT_EQ(started(), "st_mainmap");
-    EXPECT_FALSE(screen().hasSprite(TALK_BUTTON));
+    EXPECT_FALSE(screen().hasSprite(Button::TALK));
 }
 
 TEST_F(WorldMapTest, HelpClosedTwiceInAFrameContinuesTheTutorialOnce)

@@ -2,6 +2,7 @@
 
 #include "engine/core/qnScreen.h"
 #include "engine/sprite/qnSpriteManager.h"
+#include "engine/util/qnNumbers.h"
 #include "game/battle/ai/qnAiBase.h"
 #include "game/battle/map/qnGameMap.h"
 #include "game/battle/stage/qnBattle.h"
@@ -44,7 +45,7 @@ void qnBossHealthComponent::initComponent()
 void qnBossHealthComponent::update(float)
 {
     if (m_fill)
-        m_fill->setPercentage(unit().isDead() ? 0 : unit().getHealthRatio() * 100);
+        m_fill->setPercentage(unit().isDead() ? 0 : unit().getHealthRatio() * HUNDRED_PERCENT);
     // Not on the touch itself: this component hears of it before the AI has counted it.
     updateTouchCounter();
 }

@@ -53,7 +53,7 @@ void qnMoveComponent::updateMove(float dt)
 
 void qnMoveComponentFall::updateMove(float dt)
 {
-    const rt::Vec2 direction{withRandomSign(FALL_SHAKE_PERMILLE.drawFloat() / 1000), -1};
+    const rt::Vec2 direction{withRandomSign(FALL_SHAKE_PERMILLE.drawFloat() / PERMILLE), -1};
     unit().setPos(unit().getPos() + direction * getSpeed() * dt);
 }
 

@@ -12,6 +12,7 @@
 #include "game/battle/unit/qnUnitRandom.h"
 #include "game/battle/weapons/qnMagicWeapons.h"
 #include "game/battle/weapons/qnWeaponGun.h"
+#include "runtime/core/Clock.h"
 
 namespace {
 
@@ -63,7 +64,7 @@ void shootArrow(const qnDefaultObject& tower, const char* spriteId, const char* 
 void showStormColumn(const char* effectId, float screenX, int maxHeadStartMs)
 {
     if (qnSprite* column = playWindowHighEffect(effectId, screenX))
-        column->update(qnLib::nextRandom(0, maxHeadStartMs) / 1000.0f);
+        column->update(static_cast<float>(qnLib::nextRandom(0, maxHeadStartMs)) / rt::MILLISECONDS_PER_SECOND);
 }
 
 } // namespace

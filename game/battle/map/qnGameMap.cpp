@@ -12,6 +12,7 @@
 #include "game/battle/stage/qnStageProgress.h"
 #include "game/battle/unit/UnitCommand.h"
 #include "game/battle/unit/qnDefaultObject.h"
+#include "game/battle/unit/qnField.h"
 #include "game/data/Saturate.h"
 #include "game/data/save/qnSave.h"
 #include "game/data/tables/qnGameObjectManager.h"
@@ -46,11 +47,6 @@ rt::Node* makeSizedNode(rt::Vec2 size)
     return node;
 }
 
-const qnStageData& getStage()
-{
-    return qnBattle::getCurrentStageProgress()->getCurrentStageData();
-}
-
 } // namespace
 
 qnGameMap::qnGameMap() : m_objects(std::make_unique<qnAppObjectManager>())
@@ -67,8 +63,8 @@ void qnGameMap::initGameMap(const std::string& name)
     qnMapData map("background/");
     map.setLayerZOrderMap(makeLayerDepths());
     map.loadMapDataFromFile(name + ".tmx");
-    createMap(map, limitBatch(getStage().zone_size));
-    initTower(getStage());
+    createMap(map, limitBatch(qnField::getStage().zone_size));
+    initTower(qnField::getStage());
     setMapPosition({0, 0});
 }
 
@@ -162,7 +158,7 @@ bool qnGameMap::isBeyondRightEdge(const qnObject* object) const
 
 void qnGameMap::reserveCurrentGameProgress() const
 {
-    if (!m_tower || getStage().play_type == PlayType::Hero)
+    if (!m_tower || qnField::getStage().play_type == PlayType::Hero)
         return;
     const float least = m_tower->getMaxHealth() * LEAST_KEPT_HEALTH_SHARE;
     const float health = m_tower->getHealth();

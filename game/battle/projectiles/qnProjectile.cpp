@@ -246,7 +246,7 @@ qnDefaultObject* qnProjectile::strike(qnDefaultObject* target, rt::Vec2 point, b
 {
     qnDamageData damage = getDamageAt(point);
     if (target && m_data.param1 == "ratio")
-        damage.damage = target->getMaxHealth() * target->getGameObjectData().tower_skill_receive / 100;
+        damage.damage = target->getMaxHealth() * target->getGameObjectData().tower_skill_receive / HUNDRED_PERCENT;
 
     const std::vector<qnSendDamageResult> results = qnDefaultObject::sendDamageToTarget(
         target, damage, m_data.damageRange, m_data.damageTargetCount, getParents(), m_filter, nullptr, showBoom);

@@ -1,5 +1,6 @@
 #include "game/battle/skills/qnMeleeSkills.h"
 
+#include "engine/util/qnNumbers.h"
 #include "engine/util/qnStringHelper.h"
 #include "game/battle/ai/qnAiBase.h"
 #include "game/battle/stage/qnAppObjectManager.h"
@@ -62,7 +63,7 @@ bool qnGameObjectSkillHeal::isCanAttack(const qnDefaultObject& target) const
 qnDamageData qnGameObjectSkillHeal::makeDamageData(const qnDefaultObject* target) const
 {
     qnDamageData data = qnGameObjectSkillMelee::makeDamageData(target);
-    data.damage = (target ? *target : m_owner).getMaxHealth() * data.damage / 100;
+    data.damage = (target ? *target : m_owner).getMaxHealth() * data.damage / HUNDRED_PERCENT;
     data.damageType = DAMAGE_TYPE_HEAL;
     return data;
 }

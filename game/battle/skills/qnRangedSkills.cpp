@@ -157,7 +157,7 @@ qnProjectile* qnGameObjectSkillRange::fireProjectile(const qnDefaultObject* targ
     case ProjectileMove::FromSky:
         return dropFromSky(aim.x, shot);
     case ProjectileMove::Lob:
-        shot.firstAngle *= 1 + randomSpread(m_data.projectile_move_param1 * 10) / 1000;
+        shot.firstAngle *= 1 + randomSpread(m_data.projectile_move_param1 * PERMILLE_PER_PERCENT) / PERMILLE;
         shot.useFirstAngle = true;
         shot.firstAngleTime = 0;
         gravity = drawLobGravity(shot.firstAngle, aim.x, target ? target->getBodySize().x : 0);

@@ -1,6 +1,7 @@
 #include "game/battle/skills/qnSpecialSkills.h"
 
 #include "engine/sprite/qnSpriteManager.h"
+#include "engine/util/qnNumbers.h"
 #include "engine/util/qnStringHelper.h"
 #include "game/battle/effects/qnFillScreenObject.h"
 #include "game/battle/map/qnGameMap.h"
@@ -78,7 +79,7 @@ CloneSettings parseCloneSettings(const std::string& text)
     const std::vector<std::string> fields = qnLib::Tokenize(text, ";");
     if (fields.size() != 3)
         return {};
-    return {static_cast<float>(qnStringHelper::parseInt(fields[1])) / 100,
+    return {static_cast<float>(qnStringHelper::parseInt(fields[1])) / HUNDRED_PERCENT,
             static_cast<float>(qnStringHelper::parseInt(fields[2]))};
 }
 

@@ -15,8 +15,8 @@
 #include "game/battle/weapons/qnWeapon.h"
 #include "game/data/Saturate.h"
 #include "game/data/hub/qnGame.h"
+#include "game/data/save/CurrentSave.h"
 #include "game/data/save/ProgressQueries.h"
-#include "game/data/save/qnSave.h"
 #include "game/data/tables/AppConst.h"
 #include "game/data/tables/qnGameObjectManager.h"
 
@@ -27,11 +27,6 @@ constexpr float CLEAR_CHECK_SECONDS = 1;
 constexpr float END_SECONDS = 2;
 constexpr float BOSS_END_SECONDS = 3.8f;
 constexpr float VICTORY_RUN_SPEED = 512;
-
-qnGameProgressData& getProgress()
-{
-    return qnSave::getInstance()->getGameProgressDataRef();
-}
 
 void countOne(int& counter)
 {
@@ -52,7 +47,7 @@ void qnStageProgress::initStage(const qnStageData& stage)
 {
     m_stage = stage;
     const int region = qnGame::getInstance()->getCurrentStageRegionId();
-    m_firstPlay = region < 1 || !getProgress().isClearedRegion(region);
+    m_firstPlay = region < 1 || !progress().isClearedRegion(region);
     if (region < 1 && (stage.play_type == PlayType::Endless || stage.play_type == PlayType::BossInvade))
         takeStrengthFromProgress();
     m_warpRemain = stage.warp_time;
@@ -195,7 +190,7 @@ void qnStageProgress::updateEndlessMode(float dt)
 void qnStageProgress::killObject(const qnDefaultObject* unit)
 {
     if (unit->getFaction() == Faction::Enemy) {
-        countOne(getProgress().killCount);
+        countOne(progress().killCount);
         if (unit->isBoss())
             endStage(true);
     } else if (unit->isTower()) {
@@ -237,9 +232,8 @@ void qnStageProgress::updateEndStage(float dt)
 
 void qnStageProgress::leaveStage()
 {
-    qnGameProgressData& progress = getProgress();
-    countOne(m_cleared ? progress.clearCount : progress.failCount);
-    progress.playSeconds = truncateToInt(progress.playSeconds + double{m_playTime});
+    countOne(m_cleared ? progress().clearCount : progress().failCount);
+    progress().playSeconds = truncateToInt(progress().playSeconds + double{m_playTime});
 
     if (const std::optional<qnCinemaSceneFile> closing = findDueClosingScene(m_stage.id); closing && m_cleared)
         qnBattle::getListener().showEndCinemaScene(closing->file, closing->index);

@@ -2,6 +2,7 @@
 
 #include "engine/core/qnLogger.h"
 #include "engine/util/qnLib.h"
+#include "engine/util/qnNumbers.h"
 #include "game/battle/map/qnGameMap.h"
 #include "game/battle/stage/qnAppObjectManager.h"
 #include "game/battle/stage/qnBattle.h"
@@ -19,7 +20,6 @@
 
 namespace {
 
-constexpr float PERCENT = 0.01f;
 constexpr float WHOLE_WEIGHT = 100;
 constexpr float FIRST_GAP_HEAD_START = 0.9f; ///< The share of the first gap that counts as passed.
 constexpr float SHORTEST_SPAWN_GAP = 0.1f;   ///< Keeps a row with no gap from flooding the field.
@@ -51,8 +51,8 @@ qnDefaultObject* qnStageSpawner::createNpc(qnGameObjectData row, Faction faction
                                            bool boss) const
 {
     if (faction == Faction::Enemy) {
-        row.skill.damage *= (boss ? m_stage.boss_power : m_stage.npc_power) * PERCENT;
-        row.health *= (boss ? m_stage.boss_health : m_stage.npc_health) * PERCENT;
+        row.skill.damage *= (boss ? m_stage.boss_power : m_stage.npc_power) * ONE_PERCENT;
+        row.health *= (boss ? m_stage.boss_health : m_stage.npc_health) * ONE_PERCENT;
     }
     row.health += m_hpBonus;
 
@@ -142,7 +142,7 @@ void qnStageSpawner::spawnBoss(const std::string& id)
 void qnStageSpawner::updateDifficulty(float dt)
 {
     if (m_hpUpTimer.tick(dt, m_stage.hpUpInterval))
-        m_hpBonus += m_stage.npc_health * m_stage.hpUpPercent * PERCENT;
+        m_hpBonus += m_stage.npc_health * m_stage.hpUpPercent * ONE_PERCENT;
     if (m_reduceTimer.tick(dt, m_stage.spawn_reduce_duration))
         m_spawnGap = std::max(m_spawnGap - m_stage.spawn_reduce_time, m_stage.min_spawn_gap);
 }

@@ -1,6 +1,7 @@
 // From a damage record to lost health, side effects and the numbers on screen.
 
 #include "engine/core/qnLogger.h"
+#include "engine/util/qnNumbers.h"
 #include "game/battle/components/qnObjectMotions.h"
 #include "game/battle/effects/qnSpriteEffectObject.h"
 #include "game/battle/map/qnGameMap.h"
@@ -228,7 +229,7 @@ void qnDefaultObject::applyAttribute(const qnDamageData& data, qnDamageResult re
 
 void qnDefaultObject::showHitEffect(rt::Vec2 hitPos, float scaleHint, float hitRatio)
 {
-    if (!m_row.hit_state.empty() && rollWholePercent(m_row.hit_probability * hitRatio / 100))
+    if (!m_row.hit_state.empty() && rollWholePercent(m_row.hit_probability * hitRatio / HUNDRED_PERCENT))
         setMessage(qnMessage(UnitCommand::Hit, m_row.knock_probability));
 
     if (m_row.hit_effect.empty() || (isNpc() && qnSave::getInstance()->isHideBloodEffect()))

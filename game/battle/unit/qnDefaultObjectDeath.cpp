@@ -1,6 +1,7 @@
 // Dying, dropping loot, being captured, blowing up and running others down.
 
 #include "engine/sprite/qnSprite.h"
+#include "engine/util/qnNumbers.h"
 #include "engine/util/qnStringHelper.h"
 #include "game/battle/effects/qnActionSendMessage.h"
 #include "game/battle/effects/qnSpriteEffectObject.h"
@@ -86,7 +87,7 @@ void qnDefaultObject::dropItem()
     const float itemChance = dropRatio * qnField::getStage().drop_item_ratio * (firstPlay ? 1 : second_item_ratio);
     if (qnLib::isMatchProbabilityFloat(itemChance))
         leaveDropItem(*this, static_cast<DropItemType>(BATTLE_ITEM_TYPES.draw()), false);
-    else if (qnLib::isMatchProbabilityFloat(dropRatio * 100))
+    else if (qnLib::isMatchProbabilityFloat(dropRatio * HUNDRED_PERCENT))
         dropGold(m_row);
 }
 
@@ -152,7 +153,8 @@ void qnDefaultObject::boomForce(qnDefaultObject* target, bool ownFaction)
         qnDamageData data;
         if (m_skill->getSkillType() == SkillId::LightningBomb) {
             // Its damage column belongs to the lightning.
-            data.damage = qnStringHelper::parseFloat(m_row.skill.skill_1_param1) * qnField::getStage().npc_power / 100;
+            data.damage = qnStringHelper::parseFloat(m_row.skill.skill_1_param1) * qnField::getStage().npc_power /
+                          HUNDRED_PERCENT;
             data.sourcePos = getPos();
         } else {
             data = m_skill->makeDamageData(target);

@@ -1,5 +1,6 @@
 #include "game/battle/unit/qnSpawnPos.h"
 
+#include "engine/util/qnNumbers.h"
 #include "game/battle/qnBattleTypes.h"
 #include "game/battle/unit/qnField.h"
 #include "game/battle/unit/qnUnitRandom.h"
@@ -41,7 +42,7 @@ IntRange getSpawnHeights(const qnGameObjectData& row)
 
 rt::Vec2 getRandomSpawnPos(const qnGameObjectData& row, int index, SpawnSide side)
 {
-    const float spacing = row.spawn_interval * SPACING_PERCENT.drawFloat() / 100;
+    const float spacing = row.spawn_interval * SPACING_PERCENT.drawFloat() / HUNDRED_PERCENT;
     const float distance = std::trunc(spacing * static_cast<float>(index));
     float x = qnField::getTowerPos().x;
     if (side == SpawnSide::Left)

@@ -4,6 +4,10 @@
 #include "engine/util/qnNumbers.h"
 #include "game/battle/RandomOffset.h"
 
+/// Whole numbers are all that can be drawn, so a finer share is drawn in thousandths.
+inline constexpr int PERMILLE = 1000;
+inline constexpr int PERMILLE_PER_PERCENT = 10;
+
 /// An inclusive range of whole numbers.
 struct IntRange {
     int min = 0;

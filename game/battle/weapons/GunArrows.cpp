@@ -1,6 +1,7 @@
 #include "game/battle/weapons/GunArrows.h"
 
 #include "engine/util/qnLib.h"
+#include "engine/util/qnNumbers.h"
 #include "game/data/save/qnSave.h"
 #include "game/data/upgrade/qnUpgrade.h"
 
@@ -71,7 +72,7 @@ const char* getArrowSprite(int arrowType)
 
 int getRandomCastArrowType()
 {
-    const int draw = qnLib::nextRandom(0, 99);
+    const int draw = qnLib::nextRandom(0, HUNDRED_PERCENT - 1);
     float chance = 0;
     for (int skill = 0; skill < WeaponSkill::Count; ++skill) {
         chance += qnUpgrade::getInstance()->getCurrentMainWeaponSkillData(skill).castChance;

@@ -2,6 +2,7 @@
 
 #include "engine/util/qnGeometry.h"
 #include "engine/util/qnLib.h"
+#include "engine/util/qnNumbers.h"
 #include "engine/util/qnStringHelper.h"
 #include "game/battle/map/qnGameMap.h"
 #include "game/battle/projectiles/Heading.h"
@@ -122,6 +123,6 @@ void qnWeaponNuclear::doSendDamage(qnDefaultObject* target, rt::Vec2 pos)
 {
     sendDamageToTarget(nullptr, pos);
     if (qnLib::isMatchProbabilityFloat(m_data.effect_probability))
-        doFireProjectile(target, pos, nuke_damage / 100);
+        doFireProjectile(target, pos, nuke_damage / HUNDRED_PERCENT);
     showUseEffect(pos);
 }

@@ -222,7 +222,8 @@ qnDamageData qnWeaponGun::makeDamageData(rt::Vec2 aim) const
         const qnUpgradeDataMainWeaponSkill& skill =
             qnUpgrade::getInstance()->getCurrentMainWeaponSkillData(m_arrowType);
         damage.attributeChance = skill.attributeChance;
-        damage.attributeValue = m_arrowType == WeaponSkill::Fire ? skill.value * damage.damage / 100 : skill.value;
+        damage.attributeValue =
+            m_arrowType == WeaponSkill::Fire ? skill.value * damage.damage / HUNDRED_PERCENT : skill.value;
     }
     return damage;
 }

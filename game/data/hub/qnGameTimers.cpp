@@ -4,7 +4,7 @@
 #include "game/data/hub/BuildingInfo.h"
 #include "game/data/hub/qnGame.h"
 #include "game/data/qnScreenFlow.h"
-#include "game/data/save/qnSave.h"
+#include "game/data/save/CurrentSave.h"
 #include "game/data/tables/AppConst.h"
 #include "game/data/tables/qnStringManager.h"
 
@@ -22,11 +22,6 @@ enum : int {
 
 constexpr int LONG_ABSENCE_SECONDS = 7 * SECONDS_PER_DAY;
 constexpr int DAYS_FOR_ACHIEVEMENT = 30;
-
-qnSave& save()
-{
-    return *qnSave::getInstance();
-}
 
 const qnStringManager& strings()
 {

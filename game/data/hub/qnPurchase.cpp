@@ -5,7 +5,7 @@
 #include "engine/util/qnStringHelper.h"
 #include "game/data/hub/qnGame.h"
 #include "game/data/qnScreenFlow.h"
-#include "game/data/save/qnSave.h"
+#include "game/data/save/CurrentSave.h"
 #include "game/data/tables/qnShop.h"
 #include "game/data/upgrade/qnUpgradePartsManager.h"
 
@@ -31,11 +31,6 @@ constexpr GradeChance FREE_DRAW_CHANCES[] = {
 qnGame& game()
 {
     return *qnGame::getInstance();
-}
-
-qnGameProgressData& progress()
-{
-    return qnSave::getInstance()->getGameProgressDataRef();
 }
 
 void giveResource(int resource, int amount)

@@ -26,6 +26,9 @@ enum : int {
 };
 }
 
+/// The region in which the castle learns to shoot by itself.
+inline constexpr int AUTO_ATTACK_REGION = 2;
+
 /// The achievements of the games service.
 enum class Achievement {
     ClearRegion1,

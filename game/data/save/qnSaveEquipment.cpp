@@ -1,4 +1,5 @@
 #include "game/data/hub/qnGame.h"
+#include "game/data/ids/Milestones.h"
 #include "game/data/save/ProgressQueries.h"
 #include "game/data/save/qnSave.h"
 #include "game/data/upgrade/qnUpgrade.h"
@@ -11,9 +12,6 @@ namespace {
 
 constexpr int MAX_MULTISHOT_IN_EPISODE_1 = 14;
 constexpr int MAX_MULTISHOT_IN_EPISODE_2 = 22;
-
-/// Where the tutorial introduces auto attack.
-constexpr int AUTO_ATTACK_REGION = 2;
 
 } // namespace
 

@@ -2,7 +2,7 @@
 
 #include "game/data/Checked.h"
 #include "game/data/reader/qnTableFile.h"
-#include "game/data/save/qnSave.h"
+#include "game/data/save/CurrentSave.h"
 
 #include <algorithm>
 
@@ -97,11 +97,6 @@ const Level& findLevel(const std::array<std::vector<Level>, Count>& lines, int i
     if (levels.empty())
         return NO_LEVEL;
     return levels[std::min(static_cast<std::size_t>(std::max(level, 1)), levels.size()) - 1];
-}
-
-const qnGameProgressData& progress()
-{
-    return qnSave::getInstance()->getGameProgressData();
 }
 
 } // namespace

@@ -5,7 +5,6 @@
 
 qnGameResourceData qnUpgradeData::getUpgradeAsset(int level) const
 {
-    constexpr float PERCENT = 0.01f;
     constexpr float FIRST_UPGRADE_LEVEL = 2;
 
     qnGameResourceData price = upgradePrice;
@@ -14,7 +13,7 @@ qnGameResourceData qnUpgradeData::getUpgradeAsset(int level) const
         if (base < 1)
             continue;
         const auto product = static_cast<float>(std::int64_t{base} * upgradePricePerLevel.getValue(slot));
-        price.addValue(slot, truncateToInt(product * PERCENT * (static_cast<float>(level) - FIRST_UPGRADE_LEVEL)));
+        price.addValue(slot, truncateToInt(product * ONE_PERCENT * (static_cast<float>(level) - FIRST_UPGRADE_LEVEL)));
     }
     return price;
 }

@@ -1,8 +1,8 @@
 #include "game/lobby/base/Prizes.h"
 
 #include "engine/util/qnLib.h"
+#include "game/data/save/CurrentSave.h"
 #include "game/data/save/ProgressQueries.h"
-#include "game/data/save/qnSave.h"
 #include "game/data/upgrade/qnUpgradePartsManager.h"
 #include "game/ui/feedback/qnLayerShowGetAsset.h"
 #include "game/ui/feedback/qnLayerShowGetItem.h"
@@ -11,11 +11,6 @@
 namespace {
 
 constexpr int MOST_ITEMS = 5;
-
-qnGameProgressData& progress()
-{
-    return qnSave::getInstance()->getGameProgressDataRef();
-}
 
 } // namespace
 

@@ -1,11 +1,12 @@
 #include "game/lobby/base/qnBuildingField.h"
 
 #include "engine/util/qnLib.h"
+#include "engine/util/qnNumbers.h"
 #include "game/data/Saturate.h"
 #include "game/data/hub/BuildingInfo.h"
 #include "game/data/hub/qnGame.h"
+#include "game/data/save/CurrentSave.h"
 #include "game/data/save/ProgressQueries.h"
-#include "game/data/save/qnSave.h"
 #include "game/lobby/base/Buildings.h"
 #include "game/lobby/base/Prizes.h"
 #include "game/lobby/base/qnMainPost.h"
@@ -48,14 +49,8 @@ constexpr std::array<Windfall, 4> WINDFALLS{{{BuildingKind::Mine, 150, 400},
                                              {BuildingKind::Bank, 200, 1000},
                                              {BuildingKind::PowCamp, 150, 500},
                                              {BuildingKind::Alchemy, 100, 300}}};
-constexpr float ONE_PERCENT = 0.01f;
 constexpr int WINDFALL_PERCENT = 75;
 constexpr int ITEM_PERCENT = 50; ///< Of the other surprises.
-
-qnSave& save()
-{
-    return *qnSave::getInstance();
-}
 
 qnGame& game()
 {

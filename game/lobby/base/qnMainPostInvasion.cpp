@@ -1,7 +1,7 @@
 #include "engine/util/qnLib.h"
 #include "game/data/Saturate.h"
 #include "game/data/hub/qnGame.h"
-#include "game/data/save/qnSave.h"
+#include "game/data/save/CurrentSave.h"
 #include "game/data/tables/AppConst.h"
 #include "game/data/tables/qnGameObjectData.h"
 #include "game/lobby/base/qnMainPost.h"
@@ -20,11 +20,6 @@ constexpr rt::Vec2 FIRE_PLACES[] = {{210, 251}, {725, 389}};
 constexpr int FIRE_Z = 100;
 constexpr int INVASION_ANSWERED = 1; ///< The invasion state from the tap on a boss until the next one comes.
 constexpr std::array<std::string_view, 2> SPRITES_THAT_NEVER_INVADE{"npc_206", "npc_203"};
-
-qnGameProgressData& progress()
-{
-    return qnSave::getInstance()->getGameProgressDataRef();
-}
 
 int getPendingStage()
 {

@@ -3,9 +3,10 @@
 #include "engine/core/qnLogger.h"
 #include "engine/services/qnAnalytics.h"
 #include "engine/ui/qnWindowMap.h"
+#include "engine/util/qnNumbers.h"
 #include "game/data/Saturate.h"
 #include "game/data/hub/qnGame.h"
-#include "game/data/save/qnSave.h"
+#include "game/data/save/CurrentSave.h"
 #include "game/data/tables/AppConst.h"
 #include "game/lobby/base/Prizes.h"
 #include "game/lobby/hud/qnLayerTimeGuage.h"
@@ -37,18 +38,12 @@ constexpr rt::Vec2 PRIZE_TEXT_POS{0, 33};
 constexpr TextLook PRIZE_LOOK{.size = 12, .box = {90, 40}, .horizontal = rt::HAlign::Centre};
 constexpr std::array<const char*, Resource::Count> RESOURCE_TITLES{"title_gold", "title_prisoner", "title_lifestone",
                                                                    "title_stone"};
-constexpr float PERCENT = 100;
 
 constexpr rt::Vec2 PRIZE_POS{480, 462};
 constexpr rt::Vec2 RESOURCE_PRIZE_SHIFT{-66, 0};
 constexpr int PRIZE_Z = ZOrder::POPUP + 1;
 constexpr float RESULT_SECONDS = 1;
 constexpr int RACES_PER_PERCENT = 10; ///< Of the achievement.
-
-qnGameProgressData& progress()
-{
-    return qnSave::getInstance()->getGameProgressDataRef();
-}
 
 /// The seconds since the last race while the horses still rest; nothing once a race may start.
 std::optional<int> getRestedSeconds()
@@ -210,7 +205,7 @@ void qnMapObjectActionRacing::showBoards()
     for (std::size_t horse = 0; horse < HORSE_COUNT; ++horse) {
         qnSprite* board = addSprite(*m_boards, "uiworld/racingicon_" + std::to_string(horse),
                                     {.at = getBoardPos(horse), .anchor = rt::ANCHOR_BOTTOM_LEFT});
-        addText(*board, formatText("%.1f%%", rates[horse] * PERCENT), RATE_LOOK, {.at = RATE_POS, .z = 1});
+        addText(*board, formatText("%.1f%%", rates[horse] * HUNDRED_PERCENT), RATE_LOOK, {.at = RATE_POS, .z = 1});
         addText(*board, describe(m_prizes[horse]), PRIZE_LOOK, {.at = PRIZE_TEXT_POS, .z = 1});
     }
 }

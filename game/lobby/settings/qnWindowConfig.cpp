@@ -4,7 +4,7 @@
 #include "engine/core/qnEngineRoot.h"
 #include "engine/core/qnLogger.h"
 #include "game/data/hub/qnGame.h"
-#include "game/data/save/qnSave.h"
+#include "game/data/save/CurrentSave.h"
 #include "game/lobby/help/qnWindowHelp.h"
 #include "game/ui/Sounds.h"
 #include "game/ui/Texts.h"
@@ -38,11 +38,6 @@ constexpr float CONNECTION_CHECK_SECONDS = 1;
 
 constexpr int ABOUT_FONT_SIZE = 22;
 constexpr rt::Vec2 ABOUT_OFFSET{0, 120};
-
-qnSave& save()
-{
-    return *qnSave::getInstance();
-}
 
 void switchMusic(bool on)
 {

@@ -2,8 +2,8 @@
 
 #include "engine/core/qnLogger.h"
 #include "game/data/hub/qnGame.h"
+#include "game/data/save/CurrentSave.h"
 #include "game/data/save/ProgressQueries.h"
-#include "game/data/save/qnSave.h"
 #include "game/data/tables/qnRegionManager.h"
 #include "game/scenes/tutorial/qnTutorial.h"
 #include "game/ui/Layout.h"
@@ -30,11 +30,6 @@ constexpr int FIRST_MARKER_Z = 1000; ///< Each later marker lies behind the one 
 constexpr int POINTER_Z = 1001;
 constexpr const char* CLEARED_MARKER = "wmapnpc_8";
 constexpr const char* POINTER_EFFECT = "effect_45";
-
-qnGameProgressData& progress()
-{
-    return qnSave::getInstance()->getGameProgressDataRef();
-}
 
 const qnRegionData& getRegion(int id)
 {

@@ -2,8 +2,8 @@
 
 #include "game/data/Checked.h"
 #include "game/data/hub/qnGame.h"
+#include "game/data/save/CurrentSave.h"
 #include "game/data/save/ProgressQueries.h"
-#include "game/data/save/qnSave.h"
 #include "game/lobby/hud/qnLayerTimeGuage.h"
 #include "game/ui/Layout.h"
 #include "game/ui/Sounds.h"
@@ -32,11 +32,6 @@ constexpr rt::Vec2 GAUGE_OFFSET{-45, 50};
 
 constexpr int GAUGE_Z = 9999;
 constexpr int READY_EFFECT_Z = 100;
-
-qnGameProgressData& progress()
-{
-    return qnSave::getInstance()->getGameProgressDataRef();
-}
 
 bool isReady(int miniRegion)
 {

@@ -1,7 +1,7 @@
 #include "game/scenes/hud/Loadout.h"
 
 #include "engine/util/qnNumbers.h"
-#include "game/data/save/qnSave.h"
+#include "game/data/save/CurrentSave.h"
 #include "game/data/tables/qnWeaponManager.h"
 #include "game/data/upgrade/qnUpgrade.h"
 #include "game/data/upgrade/qnUpgradePartsData.h"
@@ -10,11 +10,6 @@ namespace {
 
 /// Above this average grade of the hero's parts, the cost of the hero skill grows with its square.
 constexpr float LINEAR_COST_GRADE = 2;
-
-const qnGameProgressData& progress()
-{
-    return qnSave::getInstance()->getGameProgressData();
-}
 
 } // namespace
 

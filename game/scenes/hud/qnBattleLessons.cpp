@@ -6,6 +6,7 @@
 #include "game/battle/stage/qnStageProgress.h"
 #include "game/battle/weapons/qnWeaponGun.h"
 #include "game/data/hub/qnGame.h"
+#include "game/data/ids/Milestones.h"
 #include "game/data/qnScreenFlow.h"
 #include "game/scenes/hud/qnGameUi.h"
 #include "game/scenes/tutorial/BattleHold.h"
@@ -16,7 +17,6 @@
 namespace {
 
 constexpr int WELCOME_REGION = 1;
-constexpr int AUTO_ATTACK_REGION = 2;
 
 // From the top-left corner of the button that they point at.
 constexpr rt::Vec2 AUTO_ATTACK_ARROW_OFFSET{49, -53};

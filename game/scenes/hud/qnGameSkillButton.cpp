@@ -5,7 +5,7 @@
 #include "game/battle/stage/qnBattleItems.h"
 #include "game/battle/unit/qnDefaultObject.h"
 #include "game/battle/weapons/qnWeaponFactory.h"
-#include "game/data/save/qnSave.h"
+#include "game/data/save/CurrentSave.h"
 #include "game/data/tables/qnWeaponManager.h"
 #include "game/scenes/hud/Loadout.h"
 #include "game/scenes/hud/qnGameUiUseDragSkill.h"
@@ -37,11 +37,6 @@ constexpr int COUNT_WIDTH = 82;
 
 constexpr float SHORT_COOLTIME = 0.3f; ///< Seconds. Too short to sweep: the shade blinks.
 constexpr rt::Vec2 DIRECT_MAGIC_REACH{480, 0};
-
-qnGameProgressData& progress()
-{
-    return qnSave::getInstance()->getGameProgressDataRef();
-}
 
 int getAffordableUses(float held, int cost)
 {

@@ -7,9 +7,10 @@
 #include "game/battle/stage/qnBattle.h"
 #include "game/battle/stage/qnStageProgress.h"
 #include "game/battle/unit/qnDefaultObject.h"
+#include "game/battle/unit/qnField.h"
 #include "game/data/hub/qnGame.h"
+#include "game/data/save/CurrentSave.h"
 #include "game/data/save/ProgressQueries.h"
-#include "game/data/save/qnSave.h"
 #include "game/data/upgrade/qnUpgradePartsManager.h"
 
 namespace {
@@ -38,20 +39,10 @@ constexpr int INVASION_ARMED = 1;
 constexpr int INVASION_LIFESTONES = 5;
 constexpr int EPISODE_2_INVASION_LIFESTONES = 8;
 
-qnGameProgressData& progress()
-{
-    return qnSave::getInstance()->getGameProgressDataRef();
-}
-
-const qnStageData& stage()
-{
-    return qnBattle::getCurrentStageProgress()->getCurrentStageData();
-}
-
 void startCastleRest()
 {
     // In hero play the unit that fought is not the castle.
-    if (const qnDefaultObject* tower = qnBattle::getTower(); tower && stage().play_type != PlayType::Hero)
+    if (const qnDefaultObject* tower = qnBattle::getTower(); tower && qnField::getStage().play_type != PlayType::Hero)
         progress().castleHealth = tower->getHealth();
     qnSave::getInstance()->setStageEndDate();
     qnGame::getInstance()->updateRestoreHealthPush();
@@ -146,7 +137,7 @@ void logGameProcessInfo(const StageOutcome& outcome)
 qnGameResourceData getClearReward(const StageOutcome& outcome)
 {
     if (qnGame::getInstance()->getCurrentStageId() != StageId::BOSS_INVADE)
-        return outcome.firstClear ? stage().clearReward : stage().retryReward;
+        return outcome.firstClear ? qnField::getStage().clearReward : qnField::getStage().retryReward;
     const bool inEpisode2 = getCurrentEpisodeModeByCurrentProgress() == Episode::Second;
     qnGameResourceData reward;
     reward.setValue(Resource::Lifestone, inEpisode2 ? EPISODE_2_INVASION_LIFESTONES : INVASION_LIFESTONES);
@@ -155,7 +146,7 @@ qnGameResourceData getClearReward(const StageOutcome& outcome)
 
 std::optional<qnUpgradePartsData> dropParts(const StageOutcome& outcome)
 {
-    const qnStageData& row = stage();
+    const qnStageData& row = qnField::getStage();
     const float ratio = outcome.firstClear ? row.parts_drop_ratio : row.retry_parts_drop_ratio;
     int partsTemplate = getFixedDrop(outcome);
     const int chance = partsTemplate != NO_PART

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/desktop/WholeFile.h"
 #include "runtime/core/Clock.h"
 #include "tests/game/support/HeadlessGame.h"
 
@@ -7,7 +8,6 @@
 
 #include <climits>
 #include <fstream>
-#include <iterator>
 
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -28,11 +28,7 @@ protected:
 
     std::filesystem::path pathOf(const std::string& name) const { return host.writableFolder() / name; }
 
-    std::string readFile(const std::string& name) const
-    {
-        std::ifstream file(pathOf(name), std::ios::binary);
-        return {std::istreambuf_iterator<char>(file), {}};
-    }
+    std::string readFile(const std::string& name) const { return desktop::readWholeFile(pathOf(name)).value_or(""); }
 
     void writeFile(const std::string& name, const std::string& bytes) const
     {

@@ -20,8 +20,8 @@ protected:
     {
         setPurse(qnGameResourceData(0, 0, 0, getRequireStoneForBuild(kind)));
         tapBase(FIRST_FIELD);
-        press(getBuildingType(kind).buttonSprite);
-        press(BUILD);
+        tap(getBuildingType(kind).buttonSprite);
+        tap(BUILD);
     }
 
     void letPass(int seconds) { play(formatText("clock %d\nwait 0.1", seconds)); }
@@ -37,7 +37,7 @@ TEST_F(Buildings, AreBuiltAndProduceWhileTheGameIsClosed)
 
     returnAfter(getBuildingTimeSec(BuildingKind::Mine) * 7 / 10);
     tapBase(FIRST_FIELD);
-    press(CANCEL);
+    tap(Button::NO);
     EXPECT_TRUE(shows("building/building_6"));
 
     for (int harvest = 0; harvest < 2; ++harvest) {
@@ -70,11 +70,11 @@ TEST_F(Buildings, NeedStonesAndAnOpenField)
 {
     setPurse(qnGameResourceData(0, 0, 0, getRequireStoneForBuild(BuildingKind::Bank) - 1));
     tapBase({268, 680}); // The border belongs to the first field.
-    press(BUILD);
+    tap(BUILD);
     EXPECT_TRUE(says(getText("msg_lack_stone")));
     EXPECT_EQ(save().getRegionBuilding(0), BuildingKind::None);
-    press(OK);
-    press(CANCEL);
+    tap(Button::YES);
+    tap(Button::NO);
 
     tapBase({340, 680});
     EXPECT_TRUE(says(getText("msg_open_building_1")));
@@ -91,13 +91,13 @@ TEST_F(Buildings, AreFinishedAtOnceForALifestoneAnHour)
     letPass(10);
     setPurse(qnGameResourceData(0, 0, price - 1));
     tapBase(FIRST_FIELD);
-    press(OK);
+    tap(Button::YES);
     EXPECT_TRUE(says(getText("msg_lack_lifestone")));
-    press(OK);
+    tap(Button::YES);
 
     setPurse(qnGameResourceData(0, 0, price));
     tapBase(FIRST_FIELD);
-    press(OK);
+    tap(Button::YES);
     EXPECT_EQ(purse(), qnGameResourceData());
     EXPECT_TRUE(shows(getBuildingType(BuildingKind::Random).readyEffect));
 }
@@ -108,7 +108,7 @@ TEST_F(Buildings, CostNothingMoreWhenTheyFinishDuringTheQuestion)
     setPurse(qnGameResourceData(0, 0, 50));
     tapBase(FIRST_FIELD);
     letPass(getBuildingTimeSec(BuildingKind::Bank));
-    press(OK);
+    tap(Button::YES);
     EXPECT_EQ(save().getAsset(Resource::Lifestone), 50);
     EXPECT_TRUE(save().isRegionBuildingProduced(0));
 }
@@ -123,15 +123,15 @@ TEST_F(Buildings, ArePulledDownForStonesAndPrisoners)
                                              {qnGameResourceData(0, 19, 0, 15), "msg_lack_prisoner"}}) {
         setPurse(tooLittle);
         tapBase(FIRST_FIELD);
-        press(OK);
+        tap(Button::YES);
         EXPECT_TRUE(says(getText(refusal)));
         EXPECT_EQ(purse(), tooLittle);
-        press(OK);
+        tap(Button::YES);
     }
 
     setPurse(qnGameResourceData(0, 20, 0, 15));
     tapBase(FIRST_FIELD);
-    press(OK);
+    tap(Button::YES);
     EXPECT_FALSE(shows(getBuildingType(BuildingKind::Bank).sprite));
     returnAfter(0);
     EXPECT_EQ(purse(), qnGameResourceData());

@@ -7,8 +7,6 @@
 /// For tests that play on the home base.
 class HomeBaseTest : public BattlePlayTest {
 protected:
-    static constexpr const char* OK = "ui/button_5";
-    static constexpr const char* CANCEL = "ui/button_4";
     static constexpr const char* DAILY_BOARD = "uiworld/bonus_back";
 
     void settleIn(int region = 1)
@@ -36,13 +34,10 @@ protected:
     {
         play("wait 0.5");
         if (shows(DAILY_BOARD))
-            press(OK);
+            tap(Button::YES);
     }
 
-    /// Each of these two waits for whatever pops in.
-    void press(const std::string& sprite) { play("tap-sprite " + sprite + "\nwait 0.5"); }
-
-    /// Drags a point of the base toward the middle of the window, and taps it.
+    /// Drags a point of the base toward the middle of the window, taps it, and waits for whatever pops in.
     void tapBase(rt::Vec2 point)
     {
         const rt::Vec2 middle = options.size / 2.0f;

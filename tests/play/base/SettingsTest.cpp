@@ -12,7 +12,7 @@ protected:
         open();
     }
 
-    void open() { press("uiworld/wui_4"); }
+    void open() { tap("uiworld/wui_4"); }
 
     void flipEverySwitch()
     {
@@ -57,22 +57,22 @@ TEST_F(Settings, TheGamesServiceIsLeftAndJoined)
     play("back\nwait 0.1");
 
     const std::size_t boxes = pilot().shell().messageBoxes.size();
-    press("wmapnpc_0");
+    tap("wmapnpc_0");
     EXPECT_EQ(pilot().shell().messageBoxes.size(), boxes) << "the first tap only signs in";
-    press("wmapnpc_0");
-    press("wmapnpc_1");
+    tap("wmapnpc_0");
+    tap("wmapnpc_1");
     EXPECT_EQ(pilot().shell().messageBoxes.size(), boxes + 2);
 }
 
 TEST_F(Settings, AboutAndHelpTakeTheWindowsPlace)
 {
-    press("ui/pobutton_8");
+    tap("ui/pobutton_8");
     EXPECT_TRUE(says(qnEngineRoot::getUUID()));
     EXPECT_FALSE(shows("ui/pobutton_8"));
-    press(OK);
+    tap(Button::YES);
 
     open();
-    press("ui/pobutton_7");
+    tap("ui/pobutton_7");
     play("back\nwait 0.5");
     EXPECT_FALSE(shows("ui/pobutton_7") || says(getText("msg_ask_exit_game")));
 }

@@ -54,7 +54,7 @@ TEST_F(Visits, TheDailyRewardOutlivesAPopInThatIsCutShort)
     setPurse(qnGameResourceData());
     comeOnDay(4);
     play("wait 0.3");
-    press(OK);
+    tap(Button::YES);
     EXPECT_FALSE(shows(DAILY_BOARD));
     comeOnDay(5);
     revisit();
@@ -106,7 +106,7 @@ TEST_F(Visits, ABossInvadesAfterADayAndStaysUntilItIsFought)
         ASSERT_TRUE(awaitSprite(boss + doing, 600)) << doing;
     play("tap-sprite " + boss + ".wait\nuntil st_game\nwait 2");
     finishBattle(true);
-    press(HOME_BUTTON);
+    tap(Button::HOME);
     play("until st_main");
     EXPECT_FALSE(isInvaded());
     EXPECT_TRUE(shows("effect_86"));
@@ -154,15 +154,15 @@ TEST_F(Visits, TheViewIsKeptAndTheButtonsLeadAwayAndBack)
 
     for (const char* button : {"uiworld/wui_0", "effect/36/effect_0", "uiworld/wui_4"}) {
         const std::size_t layers = g_mainPost->getParent()->getChildren().size();
-        press(button);
+        tap(button);
         EXPECT_GT(g_mainPost->getParent()->getChildren().size(), layers) << button;
         play("back\nwait 0.5");
         EXPECT_EQ(g_mainPost->getParent()->getChildren().size(), layers) << button;
     }
-    for (const char* answer : {CANCEL, OK}) {
+    for (const char* answer : {Button::NO, Button::YES}) {
         EXPECT_FALSE(rt::director().hasEnded());
         play("back\nwait 0.5");
-        press(answer);
+        tap(answer);
     }
     EXPECT_TRUE(rt::director().hasEnded());
 }

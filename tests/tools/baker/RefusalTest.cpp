@@ -43,7 +43,7 @@ constexpr Mistake MALFORMED_SOURCES[] = {
     {ART, "<svg><sprite id='a'>\n<circle r='4' fill='@mauve'/></sprite></svg>", "unknown colour 'mauve'"},
     {ART, "<svg><sprite id='a'>\n<circle r='{size}'/></sprite></svg>", "unknown variable 'size'"},
     {ART, "<svg>\n<sprite id='a'><use href='#a'/></sprite></svg>", "a drawing uses itself"},
-    {ART, "<svg>\n<states id='a'><alias id='on' to='a'/></states></svg>", "'a' holds itself"},
+    {ART, "<svg>\n<states id='a'><alias id='on' to='a'/></states></svg>", "'a.on' holds itself"},
     {ART, "<svg>\n<puppet id='a' plan='biped' style='dance'/></svg>", "no pose has the style 'dance'"},
     {ART, "<svg>\n<animation id='a' frames='2' strike='2'/></svg>", "frame 2 is past the end"},
     {ART, "<svg>\n<animation id='a' frames='999999999'/></svg>", "an animation has 1 to 1000 frames"},

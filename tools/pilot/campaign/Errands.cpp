@@ -3,7 +3,7 @@
 #include "game/data/tables/qnWeaponManager.h"
 #include "game/data/upgrade/qnUpgrade.h"
 #include "game/data/upgrade/qnUpgradePartsManager.h"
-#include "tools/pilot/campaign/Buttons.h"
+#include "tools/pilot/Buttons.h"
 #include "tools/pilot/campaign/Progress.h"
 
 #include <algorithm>

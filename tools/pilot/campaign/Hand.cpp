@@ -1,6 +1,7 @@
 #include "tools/pilot/campaign/Hand.h"
 
 #include "runtime/Director.h"
+#include "tools/pilot/Buttons.h"
 
 #include <algorithm>
 
@@ -14,7 +15,7 @@ constexpr double PAUSE = 0.3;
 constexpr double PATIENCE = 600;
 
 /// The talk's arrow, the help page, the mark of the magic lesson, and the OK of a message.
-constexpr const char* MESSAGE_SPRITES[] = {"ui/ui_2.png", "help/help_0", "effect_87", "ui/button_5"};
+constexpr const char* MESSAGE_SPRITES[] = {Button::TALK, "help/help_0", "effect_87", Button::YES};
 
 } // namespace
 

@@ -6,7 +6,7 @@
 #include "game/data/tables/qnRegionManager.h"
 #include "game/scenes/story/qnCinemaSteps.h"
 #include "game/ui/Layout.h"
-#include "tools/pilot/campaign/Buttons.h"
+#include "tools/pilot/Buttons.h"
 #include "tools/pilot/campaign/Progress.h"
 
 namespace pilot {

@@ -2,7 +2,7 @@
 
 #include "game/data/upgrade/qnUpgradePartsData.h"
 #include "game/ui/parts/PartsCard.h"
-#include "tools/pilot/campaign/Buttons.h"
+#include "tools/pilot/Buttons.h"
 #include "tools/pilot/campaign/Errands.h"
 #include "tools/pilot/campaign/Progress.h"
 

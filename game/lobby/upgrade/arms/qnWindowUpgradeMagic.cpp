@@ -2,7 +2,7 @@
 
 #include "engine/util/qnFormat.h"
 #include "engine/util/qnNumbers.h"
-#include "game/data/save/qnSave.h"
+#include "game/data/save/CurrentSave.h"
 #include "game/data/tables/qnWeaponManager.h"
 #include "game/data/upgrade/qnUpgrade.h"
 #include "game/lobby/upgrade/common/UpgradeTexts.h"
@@ -10,11 +10,6 @@
 #include <algorithm>
 
 namespace {
-
-qnGameProgressData& progress()
-{
-    return qnSave::getInstance()->getGameProgressDataRef();
-}
 
 const qnUpgradeDataMagic& rowOf(int magic, int level)
 {

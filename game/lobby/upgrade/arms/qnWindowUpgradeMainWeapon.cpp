@@ -12,13 +12,12 @@
 
 namespace {
 
-constexpr float PERCENT = 100;
 constexpr float CRITICAL_DAMAGE_FACTOR = 1.5f;
 
 /// Rounded, since a ratio such as 0.21 lies just below its decimal value.
 int sideArrowPercent(const qnUpgradeDataMainWeapon& row)
 {
-    return truncateToInt(std::round(row.ratio * PERCENT));
+    return truncateToInt(std::round(row.ratio * HUNDRED_PERCENT));
 }
 
 } // namespace
@@ -78,7 +77,7 @@ std::string qnWindowUpgradeMainWeapon::getDetailText(int type) const
     const float reloadTime = upgrade.getCurrentReloadTime();
     const float shotsPerSecond = (reloadTime / upgrade.getCurrentReloadAttackSpeed() + ammo) /
                                  (reloadTime + upgrade.getCurrentAttackSpeed() * ammo);
-    const float criticalShare = upgrade.getCurrentMainWeaponData(MainWeaponType::Critical).value / PERCENT;
+    const float criticalShare = upgrade.getCurrentMainWeaponData(MainWeaponType::Critical).value / HUNDRED_PERCENT;
     const float damagePerShot = upgrade.getCurrentMainWeaponData(MainWeaponType::Power).value *
                                 std::lerp(1.0f, CRITICAL_DAMAGE_FACTOR, criticalShare);
     return formatText(getMainWeaponTypeDescription(type), shotsPerSecond, shotsPerSecond * damagePerShot);

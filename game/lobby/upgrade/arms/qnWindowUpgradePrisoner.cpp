@@ -3,7 +3,7 @@
 #include "engine/util/qnNumbers.h"
 #include "engine/util/qnStringHelper.h"
 #include "game/data/Checked.h"
-#include "game/data/save/qnSave.h"
+#include "game/data/save/CurrentSave.h"
 #include "game/data/tables/qnWeaponManager.h"
 #include "game/lobby/upgrade/common/UpgradeTexts.h"
 #include "game/ui/Texts.h"
@@ -15,11 +15,6 @@ enum TroopKind { Unknown, Raider, Barrier, Fighter };
 
 constexpr std::array TROOP_KINDS{Raider,  Raider,  Raider,  Raider,  Raider,  Raider,
                                  Barrier, Barrier, Barrier, Fighter, Fighter, Fighter};
-
-qnGameProgressData& progress()
-{
-    return qnSave::getInstance()->getGameProgressDataRef();
-}
 
 const qnWeaponData& rowOf(int troop)
 {

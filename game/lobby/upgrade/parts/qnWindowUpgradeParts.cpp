@@ -1,7 +1,7 @@
 #include "game/lobby/upgrade/parts/qnWindowUpgradeParts.h"
 
 #include "game/data/Saturate.h"
-#include "game/data/save/qnSave.h"
+#include "game/data/save/CurrentSave.h"
 #include "game/data/upgrade/qnUpgradePartsManager.h"
 #include "game/lobby/upgrade/common/UpgradeTexts.h"
 #include "game/lobby/upgrade/common/qnTabBar.h"
@@ -20,11 +20,6 @@ constexpr int FONT_SIZE = 18;
 constexpr rt::Vec2 INVENTORY_INFO_OFFSET{431, -178};
 constexpr int INVENTORY_INFO_Z = 100;
 constexpr int PANEL_PICTURES_Z = 100;
-
-qnGameProgressData& progress()
-{
-    return qnSave::getInstance()->getGameProgressDataRef();
-}
 
 void updateStats()
 {
