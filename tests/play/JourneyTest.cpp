@@ -9,7 +9,6 @@ namespace {
 /// Plays as a person would, with nothing but taps and the back key.
 class Journey : public BattlePlayTest {
 protected:
-    static constexpr const char* QUICK_START_BUTTON = "uiworld/wui_1";
 
     /// Through the prologue and the first talk on the world map.
     void startFirstBattle()
@@ -17,7 +16,7 @@ protected:
         play("until st_intro\nuntil st_mainmap");
         for (int second = 0; second < 120 && state() == StateName::MAIN_MAP; ++second)
             play(formatText("wait 1\ntap-sprite %s",
-                            screen().hasSprite(Button::TALK) ? Button::TALK : QUICK_START_BUTTON));
+                            screen().hasSprite(Button::TALK) ? Button::TALK : Button::QUICK_START));
         play("until st_game 10");
     }
 
@@ -124,7 +123,7 @@ TEST_F(Journey, BeforeTheHomeBaseIsOpenLeavingLeadsToTheWorldMap)
     bootIntoRegion(1);
     save().setCompleteTutorial(Tutorial::FirstResult, false);
     play("back\ntap-sprite ui/pausebutton_1\nuntil st_mainmap 1");
-    EXPECT_TRUE(screen().hasSprite(QUICK_START_BUTTON));
+    EXPECT_TRUE(screen().hasSprite(Button::QUICK_START));
 }
 
 TEST_F(Journey, MusicRestsInTheBackgroundAndComesBackUnlessPausedOrSwitchedOff)
