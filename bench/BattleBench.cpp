@@ -3,7 +3,7 @@
 #include "bench/Allocations.h"
 #include "engine/util/qnLib.h"
 #include "game/battle/projectiles/qnProjectile.h"
-#include "tests/game/battle_support/HeadlessBattle.h"
+#include "tests/support/battle/HeadlessBattle.h"
 
 #include <benchmark/benchmark.h>
 

@@ -3,7 +3,7 @@
 #include "engine/sprite/qnSpriteManager.h"
 #include "engine/ui/qnMenu.h"
 #include "engine/util/qnNumbers.h"
-#include "game/data/tables/qnEffectManager.h"
+#include "game/data/tables/battle/qnEffectManager.h"
 #include "runtime/Director.h"
 #include "runtime/render/Texture.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/qnTypes.h"
-#include "tests/support/HeadlessEngine.h"
+#include "tests/support/engine/HeadlessEngine.h"
 
 #include <gmock/gmock.h>
 

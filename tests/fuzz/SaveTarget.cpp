@@ -3,7 +3,7 @@
 #include "game/data/upgrade/qnUpgrade.h"
 #include "game/data/upgrade/qnUpgradePartsManager.h"
 #include "tests/fuzz/Target.h"
-#include "tests/game/support/HeadlessGame.h"
+#include "tests/support/game/HeadlessGame.h"
 
 #include <cstddef>
 #include <fstream>

@@ -2,8 +2,8 @@
 #include "game/data/tables/AppConst.h"
 #include "runtime/net/HttpClient.h"
 #include "tests/fuzz/Target.h"
-#include "tests/game/support/HeadlessGame.h"
-#include "tests/support/LoopbackServer.h"
+#include "tests/support/engine/LoopbackServer.h"
+#include "tests/support/game/HeadlessGame.h"
 
 #include <mutex>
 

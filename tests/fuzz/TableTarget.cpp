@@ -1,16 +1,16 @@
 #include "game/data/hub/BuildingInfo.h"
 #include "game/data/hub/qnPurchase.h"
+#include "game/data/reader/TableCipher.h"
 #include "game/data/reader/qnTableFile.h"
-#include "game/data/tables/TableCipher.h"
+#include "game/data/tables/battle/qnWeaponManager.h"
 #include "game/data/tables/qnRegionManager.h"
 #include "game/data/tables/qnShop.h"
 #include "game/data/tables/qnStringManager.h"
-#include "game/data/tables/qnWeaponManager.h"
 #include "game/data/upgrade/qnUpgrade.h"
 #include "game/data/upgrade/qnUpgradePartsManager.h"
 #include "platform/desktop/WholeFile.h"
 #include "tests/fuzz/Target.h"
-#include "tests/game/support/HeadlessGame.h"
+#include "tests/support/game/HeadlessGame.h"
 
 #include <algorithm>
 

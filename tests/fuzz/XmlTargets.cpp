@@ -6,7 +6,7 @@
 #include "game/scenes/story/qnCinemaSceneManager.h"
 #include "game/ui/windows/qnLayerTalkWindow.h"
 #include "tests/fuzz/Target.h"
-#include "tests/game/battle_support/HeadlessBattle.h"
+#include "tests/support/battle/HeadlessBattle.h"
 
 namespace fuzz {
 namespace {

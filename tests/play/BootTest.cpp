@@ -1,5 +1,5 @@
 #include "engine/sprite/qnSpriteManager.h"
-#include "game/data/tables/qnGameObjectManager.h"
+#include "game/data/tables/battle/qnGameObjectManager.h"
 #include "runtime/Director.h"
 #include "runtime/render/Texture.h"
 #include "tests/play/BattlePlayTest.h"

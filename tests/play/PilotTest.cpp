@@ -10,7 +10,7 @@
 #include "runtime/scene/Layer.h"
 #include "runtime/text/Label.h"
 #include "tests/play/PlayTest.h"
-#include "tests/support/InputRecorder.h"
+#include "tests/support/engine/InputRecorder.h"
 
 #include <nlohmann/json.hpp>
 

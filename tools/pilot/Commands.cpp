@@ -2,7 +2,7 @@
 
 #include "game/data/hub/qnGame.h"
 #include "game/data/ids/States.h"
-#include "game/data/tables/qnStageManager.h"
+#include "game/data/tables/battle/qnStageManager.h"
 #include "runtime/core/Clock.h"
 #include "runtime/render/Image.h"
 #include "tools/pilot/Arguments.h"

@@ -8,8 +8,8 @@
 #include "game/battle/skills/qnGameObjectSkill.h"
 #include "game/battle/stage/qnAppObjectManager.h"
 #include "game/battle/stage/qnBattle.h"
+#include "game/battle/unit/UnitRandom.h"
 #include "game/battle/unit/qnField.h"
-#include "game/battle/unit/qnUnitRandom.h"
 #include "game/data/hub/qnGame.h"
 
 namespace {

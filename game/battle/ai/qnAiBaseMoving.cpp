@@ -6,9 +6,9 @@
 #include "game/battle/map/qnGameMap.h"
 #include "game/battle/skills/qnGameObjectSkill.h"
 #include "game/battle/stage/qnBattle.h"
+#include "game/battle/unit/SpawnPos.h"
+#include "game/battle/unit/UnitRandom.h"
 #include "game/battle/unit/qnField.h"
-#include "game/battle/unit/qnSpawnPos.h"
-#include "game/battle/unit/qnUnitRandom.h"
 #include "game/data/parts/EffectSprite.h"
 
 namespace {

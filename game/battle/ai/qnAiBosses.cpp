@@ -3,8 +3,8 @@
 #include "engine/sprite/qnSprite.h"
 #include "game/battle/stage/qnBattle.h"
 #include "game/battle/stage/qnStageProgress.h"
+#include "game/battle/unit/SpawnPos.h"
 #include "game/battle/unit/qnField.h"
-#include "game/battle/unit/qnSpawnPos.h"
 
 namespace {
 

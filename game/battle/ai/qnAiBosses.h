@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/battle/ai/qnAiBase.h"
-#include "game/battle/unit/qnUnitRandom.h"
+#include "game/battle/unit/UnitRandom.h"
 
 /// How a boss paces its attacks before it withdraws and calls in its hidden wave.
 struct BossRhythm {

@@ -4,7 +4,7 @@
 #include "game/battle/map/qnGameMap.h"
 #include "game/battle/skills/qnGameObjectSkill.h"
 #include "game/battle/stage/qnBattle.h"
-#include "game/battle/unit/qnUnitRandom.h"
+#include "game/battle/unit/UnitRandom.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "game/battle/ai/qnAiBase.h"
 #include "game/battle/map/qnGameMap.h"
 #include "game/battle/stage/qnBattle.h"
-#include "game/battle/unit/qnUnitEffects.h"
+#include "game/battle/unit/UnitEffects.h"
 #include "runtime/Director.h"
 #include "runtime/text/Label.h"
 #include "runtime/widgets/ProgressTimer.h"

@@ -2,8 +2,8 @@
 
 #include "engine/sprite/qnSprite.h"
 #include "game/battle/ai/qnAiBase.h"
+#include "game/battle/unit/UnitRandom.h"
 #include "game/battle/unit/qnField.h"
-#include "game/battle/unit/qnUnitRandom.h"
 
 #include <glm/trigonometric.hpp>
 

@@ -2,7 +2,7 @@
 
 #include "engine/sprite/qnSpriteManager.h"
 #include "game/battle/qnBattleTypes.h"
-#include "game/data/tables/qnEffectManager.h"
+#include "game/data/tables/battle/qnEffectManager.h"
 
 qnSpriteEffectObject::qnSpriteEffectObject()
 {

@@ -11,7 +11,7 @@
 #include "game/data/hub/qnGame.h"
 #include "game/data/parts/EffectSprite.h"
 #include "game/data/save/qnSave.h"
-#include "game/data/tables/qnGameObjectManager.h"
+#include "game/data/tables/battle/qnGameObjectManager.h"
 
 namespace {
 

@@ -15,7 +15,7 @@
 #include "game/battle/unit/qnField.h"
 #include "game/data/Saturate.h"
 #include "game/data/save/qnSave.h"
-#include "game/data/tables/qnGameObjectManager.h"
+#include "game/data/tables/battle/qnGameObjectManager.h"
 
 #include <cmath>
 

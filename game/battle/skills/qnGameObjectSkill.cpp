@@ -3,9 +3,9 @@
 #include "engine/sprite/qnAnimationSprite.h"
 #include "game/battle/stage/qnAppObjectManager.h"
 #include "game/battle/stage/qnBattle.h"
+#include "game/battle/unit/UnitEffects.h"
+#include "game/battle/unit/UnitRandom.h"
 #include "game/battle/unit/qnField.h"
-#include "game/battle/unit/qnUnitEffects.h"
-#include "game/battle/unit/qnUnitRandom.h"
 #include "game/data/hub/qnGame.h"
 #include "game/data/tables/AppConst.h"
 
@@ -183,12 +183,12 @@ void qnGameObjectSkill::sendDamageToTarget(qnDefaultObject* target, std::optiona
     qnDamageData damage = makeDamageData(target);
     damage.hitPos = hitPos.value_or(damage.hitPos);
 
-    const bool struck = m_data.fly_ratio > 0
-                            ? throwUnits(target, damage)
-                            : !qnDefaultObject::sendDamageToTarget(target, damage, m_data.damage_range,
-                                                                   m_data.damage_target_count, &m_owner,
-                                                                   getTargetFaction(), &m_owner, false)
-                                   .empty();
+    const bool struck =
+        m_data.fly_ratio > 0
+            ? throwUnits(target, damage)
+            : !qnDefaultObject::sendDamageToTarget(target, damage, m_data.damage_range, m_data.damage_target_count,
+                                                   &m_owner, getTargetFaction(), &m_owner, false)
+                   .empty();
     if (struck && !m_data.skill_effect.empty()) {
         const int priority = target ? target->getLocalZOrder() + 1 : DrawPriority::EFFECT;
         showMapEffect(m_data.skill_effect, damage.hitPos, priority, m_owner.isFacingRight());

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/battle/ai/qnAiState.h"
+#include "game/battle/ai/AiState.h"
 #include "game/battle/unit/qnDefaultObject.h"
 
 #include <optional>

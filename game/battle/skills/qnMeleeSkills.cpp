@@ -5,9 +5,9 @@
 #include "game/battle/ai/qnAiBase.h"
 #include "game/battle/stage/qnAppObjectManager.h"
 #include "game/battle/stage/qnBattle.h"
+#include "game/battle/unit/SpawnPos.h"
+#include "game/battle/unit/UnitRandom.h"
 #include "game/battle/unit/qnField.h"
-#include "game/battle/unit/qnSpawnPos.h"
-#include "game/battle/unit/qnUnitRandom.h"
 
 namespace {
 

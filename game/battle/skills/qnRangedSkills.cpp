@@ -7,8 +7,8 @@
 #include "game/battle/projectiles/qnProjectileToGround.h"
 #include "game/battle/stage/qnAppObjectManager.h"
 #include "game/battle/stage/qnBattle.h"
+#include "game/battle/unit/UnitRandom.h"
 #include "game/battle/unit/qnField.h"
-#include "game/battle/unit/qnUnitRandom.h"
 #include "game/data/parts/EffectSprite.h"
 
 #include <glm/trigonometric.hpp>

@@ -7,12 +7,12 @@
 #include "game/battle/map/qnGameMap.h"
 #include "game/battle/stage/qnBattle.h"
 #include "game/battle/stage/qnStageProgress.h"
+#include "game/battle/unit/UnitRandom.h"
 #include "game/battle/unit/qnField.h"
-#include "game/battle/unit/qnUnitRandom.h"
 #include "game/data/Saturate.h"
 #include "game/data/parts/EffectSprite.h"
 #include "game/data/save/qnSave.h"
-#include "game/data/tables/qnGameObjectManager.h"
+#include "game/data/tables/battle/qnGameObjectManager.h"
 #include "runtime/action/Actions.h"
 
 namespace {

@@ -1,9 +1,9 @@
 #include "game/battle/stage/qnAppObjectManager.h"
 
+#include "game/battle/drops/qnDropItem.h"
 #include "game/battle/effects/qnSpriteEffectObject.h"
 #include "game/battle/stage/qnBattle.h"
 #include "game/battle/unit/qnDefaultObject.h"
-#include "game/battle/unit/qnDropItem.h"
 
 #include <algorithm>
 

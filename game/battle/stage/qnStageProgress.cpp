@@ -10,15 +10,15 @@
 #include "game/battle/stage/qnBattle.h"
 #include "game/battle/stage/qnBattleListener.h"
 #include "game/battle/unit/UnitCommand.h"
+#include "game/battle/unit/UnitEffects.h"
 #include "game/battle/unit/qnDefaultObject.h"
-#include "game/battle/unit/qnUnitEffects.h"
 #include "game/battle/weapons/qnWeapon.h"
 #include "game/data/Saturate.h"
 #include "game/data/hub/qnGame.h"
 #include "game/data/save/CurrentSave.h"
 #include "game/data/save/ProgressQueries.h"
 #include "game/data/tables/AppConst.h"
-#include "game/data/tables/qnGameObjectManager.h"
+#include "game/data/tables/battle/qnGameObjectManager.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/battle/stage/qnStageSpawner.h"
-#include "game/data/tables/qnStageData.h"
+#include "game/data/tables/battle/qnStageData.h"
 #include "runtime/scene/Node.h"
 
 #include <optional>

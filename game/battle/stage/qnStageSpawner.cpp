@@ -7,14 +7,14 @@
 #include "game/battle/stage/qnAppObjectManager.h"
 #include "game/battle/stage/qnBattle.h"
 #include "game/battle/stage/qnBattleListener.h"
+#include "game/battle/unit/SpawnPos.h"
 #include "game/battle/unit/UnitCommand.h"
 #include "game/battle/unit/qnDefaultObject.h"
-#include "game/battle/unit/qnSpawnPos.h"
 #include "game/data/Saturate.h"
 #include "game/data/hub/qnGame.h"
 #include "game/data/save/qnSave.h"
-#include "game/data/tables/qnGameObjectManager.h"
-#include "game/data/tables/qnStageData.h"
+#include "game/data/tables/battle/qnGameObjectManager.h"
+#include "game/data/tables/battle/qnStageData.h"
 
 #include <numeric>
 

@@ -9,7 +9,7 @@
 #include "game/battle/stage/qnAppObjectManager.h"
 #include "game/battle/stage/qnBattle.h"
 #include "game/battle/stage/qnStageProgress.h"
-#include "game/battle/unit/qnUnitRandom.h"
+#include "game/battle/unit/UnitRandom.h"
 #include "game/data/hub/qnGame.h"
 #include "game/data/tables/AppConst.h"
 

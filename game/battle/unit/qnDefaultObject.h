@@ -4,7 +4,7 @@
 #include "game/battle/unit/UnitCommand.h"
 #include "game/battle/unit/qnDamageData.h"
 #include "game/battle/unit/qnScopedNode.h"
-#include "game/data/tables/qnGameObjectData.h"
+#include "game/data/tables/battle/qnGameObjectData.h"
 
 #include <span>
 

@@ -1,8 +1,8 @@
 // The unit's debuffs and their sum.
 
 #include "game/battle/components/qnDebuff.h"
+#include "game/battle/unit/UnitRandom.h"
 #include "game/battle/unit/qnDefaultObject.h"
-#include "game/battle/unit/qnUnitRandom.h"
 #include "game/data/tables/AppConst.h"
 
 namespace {

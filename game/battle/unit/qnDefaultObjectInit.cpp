@@ -12,13 +12,13 @@
 #include "game/battle/stage/qnAppObjectManager.h"
 #include "game/battle/stage/qnBattle.h"
 #include "game/battle/stage/qnStageProgress.h"
+#include "game/battle/unit/UnitEffects.h"
 #include "game/battle/unit/qnDefaultObject.h"
 #include "game/battle/unit/qnField.h"
-#include "game/battle/unit/qnUnitEffects.h"
 #include "game/data/parts/EffectSprite.h"
 #include "game/data/parts/qnPartsSprites.h"
 #include "game/data/save/qnSave.h"
-#include "game/data/tables/qnGameObjectManager.h"
+#include "game/data/tables/battle/qnGameObjectManager.h"
 
 #include <algorithm>
 

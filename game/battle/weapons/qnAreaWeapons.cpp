@@ -4,9 +4,9 @@
 #include "game/battle/effects/qnActionSendMessage.h"
 #include "game/battle/map/qnGameMap.h"
 #include "game/battle/stage/qnBattle.h"
+#include "game/battle/unit/UnitEffects.h"
+#include "game/battle/unit/UnitRandom.h"
 #include "game/battle/unit/qnDefaultObject.h"
-#include "game/battle/unit/qnUnitEffects.h"
-#include "game/battle/unit/qnUnitRandom.h"
 #include "game/data/hub/qnGame.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include "game/battle/qnBattleTypes.h"
 #include "game/battle/unit/qnDamageData.h"
-#include "game/data/tables/qnWeaponData.h"
+#include "game/data/tables/battle/qnWeaponData.h"
 #include "runtime/core/Ref.h"
 
 #include <vector>

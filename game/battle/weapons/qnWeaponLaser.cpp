@@ -3,8 +3,8 @@
 #include "game/battle/effects/qnSpriteEffectObject.h"
 #include "game/battle/stage/qnAppObjectManager.h"
 #include "game/battle/stage/qnBattle.h"
+#include "game/battle/unit/UnitEffects.h"
 #include "game/battle/unit/qnDefaultObject.h"
-#include "game/battle/unit/qnUnitEffects.h"
 
 #include <algorithm>
 

@@ -3,7 +3,7 @@
 #include "game/data/qnScreenFlow.h"
 #include "game/data/save/qnSave.h"
 #include "game/data/tables/AppConst.h"
-#include "game/data/tables/qnStageManager.h"
+#include "game/data/tables/battle/qnStageManager.h"
 #include "game/data/tables/qnStringManager.h"
 
 namespace {

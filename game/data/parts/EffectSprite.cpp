@@ -1,7 +1,7 @@
 #include "game/data/parts/EffectSprite.h"
 
 #include "engine/sprite/qnSpriteManager.h"
-#include "game/data/tables/qnEffectManager.h"
+#include "game/data/tables/battle/qnEffectManager.h"
 
 qnSprite* makeEffectSprite(std::string_view id)
 {

@@ -1,7 +1,7 @@
 #include "game/data/reader/qnTableFile.h"
 
 #include "engine/file/qnFile.h"
-#include "game/data/tables/TableCipher.h"
+#include "game/data/reader/TableCipher.h"
 
 qnTableFile::qnTableFile(std::string_view table, std::size_t lineLimit)
     : m_text(qnFile::getResourceFileData(getTableAssetName(table)).value_or("")), m_next(m_text.c_str()),

@@ -2,7 +2,7 @@
 
 #include "game/data/Checked.h"
 #include "game/data/Saturate.h"
-#include "game/data/tables/qnWeaponManager.h"
+#include "game/data/tables/battle/qnWeaponManager.h"
 #include "game/data/upgrade/qnUpgrade.h"
 
 #include <algorithm>
@@ -16,10 +16,10 @@ struct MagicNeed {
 };
 
 constexpr MagicNeed MAGIC_NEEDS[] = {
-    {Magic::Strong, Magic::Default},      {Magic::Drain, Magic::Default},        {Magic::IceBall, Magic::Strong},
-    {Magic::FireBall, Magic::Strong},     {Magic::BloodBall, Magic::Drain},      {Magic::IceStorm, Magic::IceBall},
-    {Magic::FireStorm, Magic::FireBall},  {Magic::BloodStorm, Magic::BloodBall}, {Magic::Ultimate, Magic::BloodStorm},
-    {Magic::Ultimate, Magic::IceStorm},   {Magic::Ultimate, Magic::FireStorm},
+    {Magic::Strong, Magic::Default},     {Magic::Drain, Magic::Default},        {Magic::IceBall, Magic::Strong},
+    {Magic::FireBall, Magic::Strong},    {Magic::BloodBall, Magic::Drain},      {Magic::IceStorm, Magic::IceBall},
+    {Magic::FireStorm, Magic::FireBall}, {Magic::BloodStorm, Magic::BloodBall}, {Magic::Ultimate, Magic::BloodStorm},
+    {Magic::Ultimate, Magic::IceStorm},  {Magic::Ultimate, Magic::FireStorm},
 };
 
 } // namespace

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/ui/qnWindowMap.h"
-#include "game/lobby/base/qnBuildingField.h"
+#include "game/lobby/base/buildings/qnBuildingField.h"
 
 #include <optional>
 #include <vector>

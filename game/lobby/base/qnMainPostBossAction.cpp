@@ -1,9 +1,9 @@
 #include "game/lobby/base/qnMainPostBossAction.h"
 
 #include "engine/sprite/qnSpriteList.h"
-#include "game/battle/unit/qnUnitRandom.h"
-#include "game/data/tables/qnGameObjectManager.h"
-#include "game/data/tables/qnStageManager.h"
+#include "game/battle/unit/UnitRandom.h"
+#include "game/data/tables/battle/qnGameObjectManager.h"
+#include "game/data/tables/battle/qnStageManager.h"
 #include "game/lobby/base/Stroll.h"
 #include "game/ui/Layout.h"
 

@@ -3,7 +3,7 @@
 #include "game/data/hub/qnGame.h"
 #include "game/data/save/CurrentSave.h"
 #include "game/data/tables/AppConst.h"
-#include "game/data/tables/qnGameObjectData.h"
+#include "game/data/tables/battle/qnGameObjectData.h"
 #include "game/lobby/base/qnMainPost.h"
 #include "game/lobby/base/qnMainPostBossAction.h"
 #include "game/scenes/tutorial/qnTutorial.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/battle/unit/qnUnitRandom.h"
+#include "game/battle/unit/UnitRandom.h"
 #include "runtime/scene/Node.h"
 
 class qnSprite;

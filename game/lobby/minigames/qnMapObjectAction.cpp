@@ -2,7 +2,7 @@
 
 #include "engine/ui/qnWindowMap.h"
 #include "game/data/hub/qnGame.h"
-#include "game/data/tables/qnStageData.h"
+#include "game/data/tables/battle/qnStageData.h"
 #include "game/ui/Layout.h"
 
 void qnMapObjectAction::initMapObject()

@@ -2,7 +2,7 @@
 
 #include "engine/services/qnAnalytics.h"
 #include "engine/ui/qnWindowMap.h"
-#include "game/battle/unit/qnUnitRandom.h"
+#include "game/battle/unit/UnitRandom.h"
 #include "game/data/Saturate.h"
 #include "game/data/hub/qnGame.h"
 #include "game/data/parts/EffectSprite.h"

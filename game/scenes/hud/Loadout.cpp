@@ -2,7 +2,7 @@
 
 #include "engine/util/qnNumbers.h"
 #include "game/data/save/CurrentSave.h"
-#include "game/data/tables/qnWeaponManager.h"
+#include "game/data/tables/battle/qnWeaponManager.h"
 #include "game/data/upgrade/qnUpgrade.h"
 #include "game/data/upgrade/qnUpgradePartsData.h"
 

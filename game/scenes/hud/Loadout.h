@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/data/tables/qnWeaponData.h"
+#include "game/data/tables/battle/qnWeaponData.h"
 
 #include <optional>
 

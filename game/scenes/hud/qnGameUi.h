@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/data/hub/qnBackbuttonAction.h"
-#include "game/scenes/hud/qnAmmoGauge.h"
+#include "game/scenes/hud/gauges/qnAmmoGauge.h"
 #include "game/scenes/hud/qnAutoAttackSwitch.h"
 #include "game/scenes/hud/qnBattleLessons.h"
 #include "game/scenes/hud/qnGameSkillButton.h"

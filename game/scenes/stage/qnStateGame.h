@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/battle/stage/qnBattleListener.h"
-#include "game/data/tables/qnStageData.h"
+#include "game/data/tables/battle/qnStageData.h"
 #include "game/scenes/qnState.h"
 
 /// The stage that the next battle scene is built from.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/data/tables/qnStageData.h"
+#include "game/data/tables/battle/qnStageData.h"
 #include "game/scenes/qnState.h"
 
 #include <set>

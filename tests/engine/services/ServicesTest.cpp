@@ -5,8 +5,8 @@
 #include "engine/services/qnCommonAdManager.h"
 #include "runtime/Director.h"
 #include "runtime/core/Post.h"
-#include "tests/support/FakeHost.h"
-#include "tests/support/ServiceListeners.h"
+#include "tests/support/engine/FakeHost.h"
+#include "tests/support/engine/ServiceListeners.h"
 
 #include <gmock/gmock.h>
 

@@ -2,7 +2,7 @@
 
 #include "platform/desktop/WholeFile.h"
 #include "runtime/core/Clock.h"
-#include "tests/game/support/HeadlessGame.h"
+#include "tests/support/game/HeadlessGame.h"
 
 #include <gmock/gmock.h>
 

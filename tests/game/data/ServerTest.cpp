@@ -2,7 +2,7 @@
 #include "game/data/tables/AppConst.h"
 #include "runtime/net/HttpClient.h"
 #include "tests/game/data/DataTest.h"
-#include "tests/support/LoopbackServer.h"
+#include "tests/support/engine/LoopbackServer.h"
 
 #include <future>
 

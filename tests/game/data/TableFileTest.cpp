@@ -1,5 +1,5 @@
+#include "game/data/reader/TableCipher.h"
 #include "game/data/reader/qnTableFile.h"
-#include "game/data/tables/TableCipher.h"
 #include "tests/game/data/DataTest.h"
 
 namespace {

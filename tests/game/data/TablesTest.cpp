@@ -1,12 +1,12 @@
 #include "game/data/save/ProgressQueries.h"
 #include "game/data/tables/AppConst.h"
-#include "game/data/tables/qnEffectManager.h"
-#include "game/data/tables/qnGameObjectManager.h"
+#include "game/data/tables/battle/qnEffectManager.h"
+#include "game/data/tables/battle/qnGameObjectManager.h"
+#include "game/data/tables/battle/qnStageManager.h"
+#include "game/data/tables/battle/qnWeaponManager.h"
 #include "game/data/tables/qnRegionManager.h"
 #include "game/data/tables/qnShop.h"
-#include "game/data/tables/qnStageManager.h"
 #include "game/data/tables/qnStringManager.h"
-#include "game/data/tables/qnWeaponManager.h"
 #include "tests/game/data/DataTest.h"
 
 namespace {

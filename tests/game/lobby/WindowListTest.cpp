@@ -1,5 +1,5 @@
 #include "game/lobby/upgrade/common/qnCommonWindowList.h"
-#include "tests/game/support/HeadlessGame.h"
+#include "tests/support/game/HeadlessGame.h"
 
 #include <gmock/gmock.h>
 

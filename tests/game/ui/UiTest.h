@@ -7,7 +7,7 @@
 #include "game/ui/windows/qnPopupWindowManager.h"
 #include "runtime/core/Files.h"
 #include "runtime/input/Input.h"
-#include "tests/game/support/HeadlessGame.h"
+#include "tests/support/game/HeadlessGame.h"
 
 #include <gmock/gmock.h>
 

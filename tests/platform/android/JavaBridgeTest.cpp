@@ -4,7 +4,7 @@
 #include "platform/android/JavaValues.h"
 #include "runtime/Director.h"
 #include "runtime/core/Log.h"
-#include "tests/support/ServiceListeners.h"
+#include "tests/support/engine/ServiceListeners.h"
 
 #include <gmock/gmock.h>
 

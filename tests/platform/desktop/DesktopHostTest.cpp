@@ -9,7 +9,7 @@
 #include "runtime/Director.h"
 #include "runtime/core/Clock.h"
 #include "runtime/core/Post.h"
-#include "tests/support/ServiceListeners.h"
+#include "tests/support/engine/ServiceListeners.h"
 
 #include <gmock/gmock.h>
 #include <sys/wait.h>

@@ -6,7 +6,7 @@
 #include "runtime/core/Post.h"
 #include "runtime/scene/Layer.h"
 #include "runtime/widgets/Menu.h"
-#include "tests/support/InputRecorder.h"
+#include "tests/support/engine/InputRecorder.h"
 
 #include <SDL.h>
 #include <gmock/gmock.h>

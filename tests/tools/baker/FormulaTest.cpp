@@ -1,6 +1,6 @@
 #include "tools/baker/support/Formula.h"
 
-#include "tools/baker/art/Tracks.h"
+#include "tools/baker/art/paint/Tracks.h"
 #include "tools/baker/support/Fault.h"
 
 #include <gtest/gtest.h>

@@ -1,10 +1,10 @@
 #include "engine/resource/qnResourceManager.h"
 #include "engine/sprite/qnSpriteManager.h"
 #include "game/battle/map/qnMapData.h"
+#include "game/data/tables/battle/qnStageManager.h"
 #include "game/data/tables/qnRegionManager.h"
-#include "game/data/tables/qnStageManager.h"
 #include "game/data/tables/qnStringManager.h"
-#include "tests/game/support/HeadlessGame.h"
+#include "tests/support/game/HeadlessGame.h"
 #include "tests/tools/baker/Workshop.h"
 
 namespace {

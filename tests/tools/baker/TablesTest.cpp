@@ -1,11 +1,11 @@
-#include "game/data/tables/qnEffectManager.h"
-#include "game/data/tables/qnGameObjectManager.h"
+#include "game/data/tables/battle/qnEffectManager.h"
+#include "game/data/tables/battle/qnGameObjectManager.h"
+#include "game/data/tables/battle/qnStageManager.h"
 #include "game/data/tables/qnShop.h"
-#include "game/data/tables/qnStageManager.h"
 #include "game/data/tables/qnStringManager.h"
 #include "game/data/upgrade/qnUpgrade.h"
 #include "game/data/upgrade/qnUpgradePartsManager.h"
-#include "tests/support/HeadlessEngine.h"
+#include "tests/support/engine/HeadlessEngine.h"
 #include "tests/tools/baker/Workshop.h"
 
 namespace {

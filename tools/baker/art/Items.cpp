@@ -2,9 +2,9 @@
 
 #include "tools/baker/art/Framing.h"
 #include "tools/baker/art/Maps.h"
-#include "tools/baker/art/Painter.h"
 #include "tools/baker/art/Poses.h"
 #include "tools/baker/art/Records.h"
+#include "tools/baker/art/paint/Painter.h"
 #include "tools/baker/support/Parallel.h"
 
 namespace baker {

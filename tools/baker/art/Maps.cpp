@@ -1,6 +1,6 @@
 #include "tools/baker/art/Maps.h"
 
-#include "tools/baker/art/Painter.h"
+#include "tools/baker/art/paint/Painter.h"
 #include "tools/baker/support/Parallel.h"
 
 #include <cmath>

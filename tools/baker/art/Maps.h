@@ -1,7 +1,7 @@
 #pragma once
 
 #include "tools/baker/art/Baked.h"
-#include "tools/baker/art/Scope.h"
+#include "tools/baker/art/paint/Scope.h"
 
 namespace baker {
 

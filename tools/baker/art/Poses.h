@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tools/baker/art/Scope.h"
+#include "tools/baker/art/paint/Scope.h"
 
 namespace baker {
 

@@ -1,6 +1,6 @@
 #include "tools/baker/sheet/ContactSheet.h"
 
-#include "tools/baker/art/Color.h"
+#include "tools/baker/art/paint/Color.h"
 #include "tools/baker/sheet/Viewer.h"
 
 #include <fnmatch.h>

@@ -1,6 +1,6 @@
 #include "tools/baker/tables/TableFiles.h"
 
-#include "game/data/tables/TableCipher.h"
+#include "game/data/reader/TableCipher.h"
 #include "tools/baker/tables/References.h"
 
 namespace baker {
@@ -110,13 +110,14 @@ std::string getFirstLevelCell(const Table& table, const std::string& block, cons
 void writeUpgrades(const Tables& tables, Bakery& bakery)
 {
     const auto describe = [](const char* table, const char* blocks, const char* columns) {
-        return LevelSheet{table, splitWords(blocks), splitWords(concat("value gold lifestone stone prisoner ", columns)),
-                          UPGRADE_FIRST_COLUMN};
+        return LevelSheet{table, splitWords(blocks),
+                          splitWords(concat("value gold lifestone stone prisoner ", columns)), UPGRADE_FIRST_COLUMN};
     };
     for (const LevelSheet& sheet :
          {describe("upgrade_main_weapon", "critical power reload piercing stun multishot", "ratio count"),
           describe("upgrade_main_weapon_skill", "fire ice dark wind chaos flame", "attribute_chance cast_chance count"),
-          describe("upgrade_magic", "default strong drain ice_ball fire_ball blood_ball ice_storm fire_storm blood_storm ultimate",
+          describe("upgrade_magic",
+                   "default strong drain ice_ball fire_ball blood_ball ice_storm fire_storm blood_storm ultimate",
                    "mana cooltime value1 value2 value3 value4")}) {
         const Table& table = tables.at(sheet.table);
         Lines lines = layOutLevels(sheet, table, bakery.report);
@@ -127,7 +128,8 @@ void writeUpgrades(const Tables& tables, Bakery& bakery)
         Words minimums(lines[0].size());
         minimums[0] = "min";
         for (std::size_t i = 0; i < sheet.blocks.size(); ++i)
-            minimums[sheet.firstColumn + i * sheet.columns.size()] = getFirstLevelCell(table, sheet.blocks[i], "min_level");
+            minimums[sheet.firstColumn + i * sheet.columns.size()] =
+                getFirstLevelCell(table, sheet.blocks[i], "min_level");
         lines.insert(lines.begin(), minimums);
         writeTableFile(sheet.table, {"level"}, lines, bakery.pack);
     }

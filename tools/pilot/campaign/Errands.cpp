@@ -1,6 +1,6 @@
 #include "tools/pilot/campaign/Errands.h"
 
-#include "game/data/tables/qnWeaponManager.h"
+#include "game/data/tables/battle/qnWeaponManager.h"
 #include "game/data/upgrade/qnUpgrade.h"
 #include "game/data/upgrade/qnUpgradePartsManager.h"
 #include "tools/pilot/Buttons.h"

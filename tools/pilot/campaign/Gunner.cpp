@@ -4,7 +4,7 @@
 #include "game/battle/stage/qnBattle.h"
 #include "game/battle/stage/qnStageProgress.h"
 #include "game/battle/unit/qnDefaultObject.h"
-#include "game/data/tables/qnWeaponManager.h"
+#include "game/data/tables/battle/qnWeaponManager.h"
 #include "game/scenes/hud/Loadout.h"
 #include "game/scenes/hud/qnGameSkillButton.h"
 #include "game/ui/Layout.h"

@@ -4,7 +4,7 @@
 #include "game/data/hub/qnGame.h"
 #include "game/data/ids/States.h"
 #include "game/data/save/qnSave.h"
-#include "game/data/tables/qnStageManager.h"
+#include "game/data/tables/battle/qnStageManager.h"
 #include "game/scenes/hud/qnLayerPause.h"
 #include "game/scenes/result/qnGameResult.h"
 #include "runtime/core/Clock.h"

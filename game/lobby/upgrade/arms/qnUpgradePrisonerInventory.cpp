@@ -2,7 +2,7 @@
 
 #include "game/data/hub/qnGame.h"
 #include "game/data/save/qnSave.h"
-#include "game/data/tables/qnWeaponManager.h"
+#include "game/data/tables/battle/qnWeaponManager.h"
 #include "game/lobby/upgrade/arms/LineMarks.h"
 #include "game/ui/Layout.h"
 

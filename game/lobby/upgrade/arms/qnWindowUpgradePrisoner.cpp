@@ -4,7 +4,7 @@
 #include "engine/util/qnStringHelper.h"
 #include "game/data/Checked.h"
 #include "game/data/save/CurrentSave.h"
-#include "game/data/tables/qnWeaponManager.h"
+#include "game/data/tables/battle/qnWeaponManager.h"
 #include "game/lobby/upgrade/common/UpgradeTexts.h"
 #include "game/ui/Texts.h"
 

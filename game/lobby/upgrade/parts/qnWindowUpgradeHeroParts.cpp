@@ -1,7 +1,7 @@
 #include "game/lobby/upgrade/parts/qnWindowUpgradeHeroParts.h"
 
 #include "game/data/parts/qnPartsSprites.h"
-#include "game/data/tables/qnWeaponManager.h"
+#include "game/data/tables/battle/qnWeaponManager.h"
 #include "game/data/upgrade/qnUpgradePartsData.h"
 #include "game/lobby/upgrade/common/UpgradeTexts.h"
 #include "game/ui/Texts.h"

@@ -2,7 +2,7 @@
 #include "game/battle/effects/qnActionSendMessage.h"
 #include "game/battle/effects/qnFillScreenObject.h"
 #include "game/battle/effects/qnSpriteEffectObject.h"
-#include "tests/game/battle_support/HeadlessBattle.h"
+#include "tests/support/battle/HeadlessBattle.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "game/battle/hero/qnTowerHero.h"
 #include "game/battle/hero/qnWeaponHeroSkill.h"
-#include "game/battle/weapons/qnWeaponFactory.h"
-#include "tests/game/battle_support/HeadlessBattle.h"
+#include "game/battle/weapons/WeaponFactory.h"
+#include "tests/support/battle/HeadlessBattle.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "engine/sprite/qnSprite.h"
 #include "game/battle/effects/qnSpriteEffectObject.h"
 #include "game/battle/map/qnMapData.h"
-#include "tests/game/battle_support/HeadlessBattle.h"
+#include "tests/support/battle/HeadlessBattle.h"
 
 #include <gmock/gmock.h>
 

@@ -1,6 +1,6 @@
 #include "game/battle/projectiles/qnProjectileActive.h"
 #include "game/battle/projectiles/qnProjectileToGround.h"
-#include "tests/game/battle_support/HeadlessBattle.h"
+#include "tests/support/battle/HeadlessBattle.h"
 
 #include <gmock/gmock.h>
 

@@ -1,4 +1,4 @@
-#include "tests/game/battle_support/HeadlessBattle.h"
+#include "tests/support/battle/HeadlessBattle.h"
 
 #include <gmock/gmock.h>
 

@@ -1,9 +1,9 @@
-#include "game/battle/stage/qnBattleItems.h"
+#include "game/battle/stage/BattleItems.h"
 #include "game/data/Saturate.h"
 #include "game/data/tables/AppConst.h"
-#include "game/data/tables/qnGameObjectManager.h"
-#include "game/data/tables/qnStageManager.h"
-#include "tests/game/battle_support/HeadlessBattle.h"
+#include "game/data/tables/battle/qnGameObjectManager.h"
+#include "game/data/tables/battle/qnStageManager.h"
+#include "tests/support/battle/HeadlessBattle.h"
 
 #include <gmock/gmock.h>
 

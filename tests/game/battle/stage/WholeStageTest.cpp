@@ -1,5 +1,5 @@
-#include "game/battle/stage/qnBattleItems.h"
-#include "tests/game/battle_support/HeadlessBattle.h"
+#include "game/battle/stage/BattleItems.h"
+#include "tests/support/battle/HeadlessBattle.h"
 
 #include <gmock/gmock.h>
 

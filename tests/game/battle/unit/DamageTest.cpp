@@ -1,7 +1,7 @@
 #include "game/battle/components/qnDebuff.h"
-#include "game/battle/unit/qnDropItem.h"
+#include "game/battle/drops/qnDropItem.h"
 #include "game/data/tables/AppConst.h"
-#include "game/data/tables/qnStageManager.h"
+#include "game/data/tables/battle/qnStageManager.h"
 #include "runtime/text/Label.h"
 #include "tests/game/battle/unit/UnitTest.h"
 

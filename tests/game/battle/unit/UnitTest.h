@@ -2,7 +2,7 @@
 
 #include "engine/sprite/qnSpriteList.h"
 #include "game/battle/ai/qnAiBase.h"
-#include "tests/game/battle_support/HeadlessBattle.h"
+#include "tests/support/battle/HeadlessBattle.h"
 
 #include <gmock/gmock.h>
 

@@ -1,7 +1,7 @@
 #include "engine/sprite/qnSprite.h"
 #include "game/battle/projectiles/qnProjectile.h"
 #include "game/battle/weapons/qnWeaponGun.h"
-#include "tests/game/battle_support/HeadlessBattle.h"
+#include "tests/support/battle/HeadlessBattle.h"
 
 #include <gmock/gmock.h>
 

@@ -1,6 +1,6 @@
 #include "game/battle/ai/qnAiBase.h"
-#include "game/battle/unit/qnDropItem.h"
-#include "tests/game/battle_support/HeadlessBattle.h"
+#include "game/battle/drops/qnDropItem.h"
+#include "tests/support/battle/HeadlessBattle.h"
 
 #include <gtest/gtest.h>
 

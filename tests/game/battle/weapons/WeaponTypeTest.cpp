@@ -3,7 +3,7 @@
 #include "engine/sprite/qnSprite.h"
 #include "game/data/ids/UpgradeTypes.h"
 #include "game/data/tables/AppConst.h"
-#include "tests/game/battle_support/HeadlessBattle.h"
+#include "tests/support/battle/HeadlessBattle.h"
 
 #include <gmock/gmock.h>
 

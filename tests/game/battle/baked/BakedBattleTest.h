@@ -1,0 +1,23 @@
+#pragma once
+
+#include "engine/resource/qnResourceManager.h"
+#include "tests/support/battle/HeadlessBattle.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+/// A battle with no screen, on the game's own tables, sprites and sounds.
+struct BakedBattleTest : testing::Test, test::HeadlessBattle {
+    BakedBattleTest()
+    {
+        host.assets.clear();
+        useBakedContent();
+        for (const auto& file : std::filesystem::directory_iterator(host.assetFolder + "/res")) {
+            if (file.path().extension() == ".xml")
+                qnResourceManager::getInstance()->loadResourceFile(file.path().filename(), false);
+        }
+        startGame();
+        stage.background = "meadow";
+    }
+};

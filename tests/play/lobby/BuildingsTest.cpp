@@ -1,0 +1,177 @@
+#include "game/lobby/base/buildings/Buildings.h"
+
+#include "game/data/hub/BuildingInfo.h"
+#include "game/lobby/base/Prizes.h"
+#include "game/lobby/upgrade/common/qnWindowUpgradeCommon.h"
+#include "tests/play/lobby/HomeBaseTest.h"
+
+namespace {
+
+constexpr rt::Vec2 FIRST_FIELD{194, 680};
+constexpr const char* BUILD = "ui/button_6";
+constexpr const char* GAUGE = "uiworld/timeguage_0";
+
+class Buildings : public HomeBaseTest {
+protected:
+    Buildings() { settleIn(); }
+
+    /// On the first field, with the last of the player's stones.
+    void build(int kind)
+    {
+        setPurse(qnGameResourceData(0, 0, 0, getRequireStoneForBuild(kind)));
+        tapBase(FIRST_FIELD);
+        tap(getBuildingType(kind).buttonSprite);
+        tap(BUILD);
+    }
+
+    void letPass(int seconds) { play(formatText("clock %d\nwait 0.1", seconds)); }
+};
+
+TEST_F(Buildings, AreBuiltAndProduceWhileTheGameIsClosed)
+{
+    const BuildingType& mine = getBuildingType(BuildingKind::Mine);
+    const int product = getProductSizeWhenComplete(BuildingKind::Mine);
+    build(BuildingKind::Mine);
+    EXPECT_EQ(purse(), qnGameResourceData());
+    EXPECT_TRUE(shows("building/building_4") && shows(GAUGE) && !shows(BUILD));
+
+    returnAfter(getBuildingTimeSec(BuildingKind::Mine) * 7 / 10);
+    tapBase(FIRST_FIELD);
+    tap(Button::NO);
+    EXPECT_TRUE(shows("building/building_6"));
+
+    for (int harvest = 0; harvest < 2; ++harvest) {
+        returnAfter(getProduceTimeSec(BuildingKind::Mine));
+        const int stones = save().getAsset(Resource::Stone);
+        tapBase(FIRST_FIELD);
+        EXPECT_EQ(save().getAsset(Resource::Stone), stones + product);
+        EXPECT_TRUE(shows(mine.sprite) && shows(GAUGE) && !shows(mine.readyEffect));
+    }
+    letPass(getProduceTimeSec(BuildingKind::Mine));
+    EXPECT_TRUE(shows(mine.readyEffect) && !shows(GAUGE));
+}
+
+TEST_F(Buildings, AnUnknownKindInTheSaveLeavesAFieldThatIsPaidForOnce)
+{
+    save().setRegionBuilding(0, BuildingKind::Count);
+    revisit();
+    const int price = getRequireStoneForBuild(BuildingKind::Bank);
+    setPurse(qnGameResourceData(0, 0, 0, 2 * price));
+    tapBase(FIRST_FIELD);
+    auto* window = dynamic_cast<qnWindowUpgradeCommon*>(g_mainPost->getParent()->getChildByName("window_construction"));
+    ASSERT_TRUE(window);
+    for (int click = 0; click < 2; ++click)
+        window->menuCallback(qnWindowUpgradeCommon::FIRST_BUTTON_ID + ButtonKind::Build);
+    EXPECT_EQ(save().getRegionBuilding(0), BuildingKind::Bank);
+    EXPECT_EQ(save().getAsset(Resource::Stone), price);
+}
+
+TEST_F(Buildings, NeedStonesAndAnOpenField)
+{
+    setPurse(qnGameResourceData(0, 0, 0, getRequireStoneForBuild(BuildingKind::Bank) - 1));
+    tapBase({268, 680}); // The border belongs to the first field.
+    tap(BUILD);
+    EXPECT_TRUE(says(getText("msg_lack_stone")));
+    EXPECT_EQ(save().getRegionBuilding(0), BuildingKind::None);
+    tap(Button::YES);
+    tap(Button::NO);
+
+    tapBase({340, 680});
+    EXPECT_TRUE(says(getText("msg_open_building_1")));
+    EXPECT_FALSE(shows(BUILD));
+}
+
+TEST_F(Buildings, AreFinishedAtOnceForALifestoneAnHour)
+{
+    for (const auto& [seconds, price] : {std::pair(1, 1), {3599, 1}, {7199, 1}, {7200, 2}, {10799, 2}})
+        EXPECT_EQ(getRequireLifeStoneByRemainTimeSec(seconds), price) << seconds;
+
+    build(BuildingKind::Random);
+    const int price = getRequireLifeStoneByRemainTimeSec(getBuildingTimeSec(BuildingKind::Random) - 10);
+    letPass(10);
+    setPurse(qnGameResourceData(0, 0, price - 1));
+    tapBase(FIRST_FIELD);
+    tap(Button::YES);
+    EXPECT_TRUE(says(getText("msg_lack_lifestone")));
+    tap(Button::YES);
+
+    setPurse(qnGameResourceData(0, 0, price));
+    tapBase(FIRST_FIELD);
+    tap(Button::YES);
+    EXPECT_EQ(purse(), qnGameResourceData());
+    EXPECT_TRUE(shows(getBuildingType(BuildingKind::Random).readyEffect));
+}
+
+TEST_F(Buildings, CostNothingMoreWhenTheyFinishDuringTheQuestion)
+{
+    build(BuildingKind::Bank);
+    setPurse(qnGameResourceData(0, 0, 50));
+    tapBase(FIRST_FIELD);
+    letPass(getBuildingTimeSec(BuildingKind::Bank));
+    tap(Button::YES);
+    EXPECT_EQ(save().getAsset(Resource::Lifestone), 50);
+    EXPECT_TRUE(save().isRegionBuildingProduced(0));
+}
+
+TEST_F(Buildings, ArePulledDownForStonesAndPrisoners)
+{
+    build(BuildingKind::Bank);
+    letPass(getBuildingTimeSec(BuildingKind::Bank));
+    tapBase(FIRST_FIELD);
+
+    for (const auto& [tooLittle, refusal] : {std::pair(qnGameResourceData(0, 19, 0, 14), "msg_lack_stone"),
+                                             {qnGameResourceData(0, 19, 0, 15), "msg_lack_prisoner"}}) {
+        setPurse(tooLittle);
+        tapBase(FIRST_FIELD);
+        tap(Button::YES);
+        EXPECT_TRUE(says(getText(refusal)));
+        EXPECT_EQ(purse(), tooLittle);
+        tap(Button::YES);
+    }
+
+    setPurse(qnGameResourceData(0, 20, 0, 15));
+    tapBase(FIRST_FIELD);
+    tap(Button::YES);
+    EXPECT_FALSE(shows(getBuildingType(BuildingKind::Bank).sprite));
+    returnAfter(0);
+    EXPECT_EQ(purse(), qnGameResourceData());
+    EXPECT_EQ(save().getRegionBuilding(0), BuildingKind::None);
+    EXPECT_EQ(progress().buildingRemoveCount, 1);
+}
+
+TEST_F(Buildings, GainNothingFromAClockSetBack)
+{
+    build(BuildingKind::Bank);
+    const qnDateData started = save().getRegionBuildingConstructStartDate(0);
+    returnAfter(-3 * SECONDS_PER_DAY);
+    tapBase(FIRST_FIELD);
+    const int remaining = getBuildingTimeSec(BuildingKind::Bank) - getPassSecondsAfterDate(started);
+    EXPECT_TRUE(screen().hasLabel(std::to_string(remaining / SECONDS_PER_HOUR)));
+    EXPECT_EQ(purse(), qnGameResourceData());
+    EXPECT_FALSE(save().isRegionBuildingConstructed(0));
+    EXPECT_EQ(save().getRegionBuildingConstructStartDate(0), started);
+}
+
+TEST_F(Buildings, TheWellAlwaysGivesSomethingEvenWithAFullInventory)
+{
+    build(BuildingKind::Random);
+    fillInventory();
+    for (int wish = 0; wish < 30; ++wish) {
+        const int before = countBelongings();
+        letPass(getProduceTimeSec(BuildingKind::Random));
+        tapBase(FIRST_FIELD);
+        EXPECT_GT(countBelongings(), before);
+        play("wait 3");
+    }
+}
+
+TEST_F(Buildings, APartPrizeWithNoTemplateIsNothing)
+{
+    const int parts = countParts();
+    EXPECT_FALSE(givePartPrize(PartsCategory::All, MAX_PARTS_GRADE + 1));
+    EXPECT_EQ(countParts(), parts);
+    EXPECT_TRUE(givePartPrize(PartsCategory::All));
+    EXPECT_EQ(countParts(), parts + 1);
+}
+
+} // namespace
