@@ -1,8 +1,8 @@
 // The same ten thousand moving, turning sprites drawn in three ways, each to the end of rasterising.
 
 #include "bench/Allocations.h"
+#include "bench/Context.h"
 #include "runtime/Director.h"
-#include "runtime/render/OffscreenContext.h"
 #include "runtime/render/Renderer.h"
 #include "runtime/render/Shader.h"
 #include "runtime/render/Texture.h"
@@ -56,18 +56,9 @@ rt::Image makePicture()
     return {SPRITE_SIDE, SPRITE_SIDE, rt::Color{200, 150, 50, 200}};
 }
 
-std::unique_ptr<rt::OffscreenContext> makeContext(benchmark::State& state)
-{
-    std::string error;
-    auto context = rt::OffscreenContext::create(WINDOW, error);
-    if (!context)
-        state.SkipWithError(error.c_str());
-    return context;
-}
-
 void drawAsNodes(benchmark::State& state)
 {
-    const auto context = makeContext(state);
+    const auto context = makeContext(state, WINDOW);
     if (!context)
         return;
     rt::Director director({WINDOW});
@@ -98,7 +89,7 @@ void drawAsNodes(benchmark::State& state)
 
 void drawWithSdlRenderer(benchmark::State& state)
 {
-    const auto context = makeContext(state);
+    const auto context = makeContext(state, WINDOW);
     if (!context)
         return;
     SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengles2");
@@ -133,7 +124,7 @@ void drawWithSdlRenderer(benchmark::State& state)
 
 void drawByHand(benchmark::State& state)
 {
-    const auto context = makeContext(state);
+    const auto context = makeContext(state, WINDOW);
     if (!context)
         return;
     rt::Texture texture(makePicture());

@@ -2,13 +2,32 @@
 
 #include "runtime/input/Input.h"
 
+#include <malloc.h>
+
 #include <stdexcept>
 
 namespace desktop {
+namespace {
+
+/// Left alone, the C library learns to serve even whole atlases from its heap, and keeps their memory once they are
+/// dropped. A block that is mapped by itself goes back to the system.
+void mapLargeBlocksSingly()
+{
+#ifdef __GLIBC__
+    constexpr int LARGE_BLOCK_BYTES = 1 << 20;
+    // What the driver takes and frees in every frame must not go back each time.
+    constexpr int SPARE_HEAP_BYTES = 4 << 20;
+    mallopt(M_TRIM_THRESHOLD, SPARE_HEAP_BYTES);
+    mallopt(M_MMAP_THRESHOLD, LARGE_BLOCK_BYTES);
+#endif
+}
+
+} // namespace
 
 Session::Session(std::unique_ptr<rt::Application> application, const rt::DirectorSettings& settings)
     : m_director(settings), m_application(std::move(application))
 {
+    mapLargeBlocksSingly();
     if (!m_application->launch())
         throw std::runtime_error("The game could not start.");
 }

@@ -13,15 +13,17 @@ namespace rt {
 
 Image imageOf(const Surface& surface)
 {
-    const Surface converted(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
-    if (!converted)
+    if (!surface)
         return {};
-    Image image(converted->w, converted->h);
+    if (surface->format->format != SDL_PIXELFORMAT_RGBA32)
+        return imageOf(Surface(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0)));
+    Image image(surface->w, surface->h);
     for (int row = 0; row < image.height; ++row) {
         const auto* source =
-            reinterpret_cast<const Color*>(static_cast<const char*>(converted->pixels) + row * converted->pitch);
-        std::transform(source, source + image.width, &image.at(0, row),
-                       [](Color pixel) { return pixel.premultiplied(); });
+            reinterpret_cast<const Color*>(static_cast<const char*>(surface->pixels) + row * surface->pitch);
+        std::transform(source, source + image.width, &image.at(0, row), [](Color pixel) {
+            return pixel.a == 0 ? CLEAR : pixel.a == FULL_OPACITY ? pixel : pixel.premultiplied();
+        });
     }
     return image;
 }

@@ -16,6 +16,17 @@ namespace {
 constexpr std::size_t MAX_BATCH_QUADS = 16384;
 constexpr std::array<GLushort, 6> QUAD_INDICES{0, 1, 2, 0, 2, 3};
 
+/// A shared call looks up every one of its textures for each pixel, so it takes no batch above this share of the
+/// window.
+constexpr float MAX_SHARED_AREA = 0.25f;
+/// In a shared call the nth texture lies at n times this along the first texture coordinate.
+constexpr float SHARED_TEXTURE_STRIDE = 2;
+constexpr const char* SHARED_COLOR = R"(v_color * (
+    v_texCoord.x < 1.5 ? texture2D(u_texture, v_texCoord) :
+    v_texCoord.x < 3.5 ? texture2D(u_texture1, v_texCoord - vec2(2.0, 0.0)) :
+    v_texCoord.x < 5.5 ? texture2D(u_texture2, v_texCoord - vec2(4.0, 0.0)) :
+                         texture2D(u_texture3, v_texCoord - vec2(6.0, 0.0))))";
+
 Ref<Shader> makeShader(const std::string& fragmentColor)
 {
     constexpr const char* DECLARATIONS = R"(
@@ -26,7 +37,7 @@ precision mediump float;
 #endif
 varying vec4 v_color;
 varying vec2 v_texCoord;
-uniform sampler2D u_texture;
+uniform sampler2D u_texture, u_texture1, u_texture2, u_texture3;
 )";
     return new Shader(fragmentColor, DECLARATIONS + ("void main() { gl_FragColor = " + fragmentColor + "; }"));
 }
@@ -66,8 +77,9 @@ bool areApart(const Rect& a, const Rect& b)
 Renderer::Renderer(Vec2 windowSize)
     : m_windowSize(windowSize), m_colorShader(makeShader("v_color")),
       m_textureShader(makeShader("texture2D(u_texture, v_texCoord)")),
-      m_tintedShader(makeShader("v_color * texture2D(u_texture, v_texCoord)"))
+      m_tintedShader(makeShader("v_color * texture2D(u_texture, v_texCoord)")), m_sharedShader(makeShader(SHARED_COLOR))
 {
+    m_spareQuads.reserve(DRAW_CALL_BUDGET);
     std::vector<GLushort> indices;
     for (std::size_t quad = 0; quad < MAX_BATCH_QUADS; ++quad)
         for (const GLushort corner : QUAD_INDICES)
@@ -86,7 +98,8 @@ Renderer::~Renderer()
 void Renderer::beginFrame(const Rect& viewport)
 {
     m_viewport = viewport;
-    m_batches.clear();
+    for (; !m_batches.empty(); m_batches.pop_back())
+        m_spareQuads.emplace_back(std::move(m_batches.back().quads)).clear();
     m_commands.clear();
     m_clips.assign(1, {{}, m_windowSize});
     m_sealedBatches = 0;
@@ -101,6 +114,7 @@ void Renderer::addQuad(const Material& material, const Quad& quad)
         return;
     Batch& batch = batchFor(material, clip, bounds);
     batch.bounds = around(batch.bounds, bounds);
+    batch.area += bounds.size.x * bounds.size.y;
     batch.isTinted |= std::ranges::any_of(quad, [](const Vertex& vertex) { return vertex.color != WHITE; });
     batch.quads.push_back(quad);
 }
@@ -114,7 +128,12 @@ Renderer::Batch& Renderer::batchFor(const Material& material, const Rect& clip, 
         if (!areApart(batch.bounds, bounds))
             break;
     }
-    return m_batches.emplace_back(Batch{material, clip, bounds});
+    Batch& batch = m_batches.emplace_back(Batch{material, clip, bounds});
+    if (!m_spareQuads.empty()) {
+        batch.quads = std::move(m_spareQuads.back());
+        m_spareQuads.pop_back();
+    }
+    return batch;
 }
 
 void Renderer::addBox(const Material& material, const Transform& toWorld, const Rect& box, Color color,
@@ -177,8 +196,48 @@ void Renderer::endFrame()
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m_indexBuffer);
     for (const GLuint attribute : {Shader::POSITION, Shader::TEXTURE_COORDINATE, Shader::COLOR})
         glEnableVertexAttribArray(attribute);
-    for (const Batch& batch : m_batches)
-        submit(batch);
+    for (std::span<const Batch> rest = m_batches; !rest.empty();) {
+        const auto excess = std::max<std::ptrdiff_t>(0, m_drawCalls + std::ssize(rest) - DRAW_CALL_BUDGET);
+        rest = rest.subspan(submitTogether(rest.first(std::min<std::size_t>(1 + excess, rest.size()))));
+    }
+}
+
+bool Renderer::mayShareCall(const Batch& batch, const Batch& first) const
+{
+    return batch.material.texture && !batch.material.shader && batch.material.blend == first.material.blend &&
+           batch.clip == first.clip && batch.area <= MAX_SHARED_AREA * m_windowSize.x * m_windowSize.y;
+}
+
+std::size_t Renderer::submitTogether(std::span<const Batch> batches)
+{
+    const Batch& first = batches.front();
+    if (batches.size() == 1 || !mayShareCall(first, first) || !mayShareCall(batches[1], first) ||
+        first.quads.size() + batches[1].quads.size() > MAX_BATCH_QUADS) {
+        submit(first);
+        return 1;
+    }
+
+    std::array<Texture*, Shader::TEXTURE_UNITS> textures{};
+    std::size_t count = 0;
+    m_sharedQuads.clear();
+    for (const Batch& batch : batches) {
+        Texture* texture = batch.material.texture;
+        const auto slot = std::ranges::find_if(textures, [texture](Texture* held) { return !held || held == texture; });
+        if (!mayShareCall(batch, first) || slot == textures.end() ||
+            m_sharedQuads.size() + batch.quads.size() > MAX_BATCH_QUADS)
+            break;
+        ++count;
+        const auto unit = static_cast<int>(slot - textures.begin());
+        if (!*slot && !texture->bind(unit))
+            continue;
+        *slot = texture;
+        for (const Quad& quad : batch.quads)
+            for (Vertex& vertex : m_sharedQuads.emplace_back(quad))
+                vertex.textureCoordinate.x += static_cast<float>(unit) * SHARED_TEXTURE_STRIDE;
+    }
+    if (!m_sharedQuads.empty() && m_sharedShader->use(m_windowSize))
+        drawQuads(m_sharedQuads, first.clip, first.material.blend);
+    return count;
 }
 
 Shader& Renderer::shaderOf(const Batch& batch) const
@@ -194,21 +253,22 @@ Shader& Renderer::shaderOf(const Batch& batch) const
 void Renderer::submit(const Batch& batch)
 {
     Texture* texture = batch.material.texture;
-    const BlendFunc blend = batch.material.blend;
-    if (!shaderOf(batch).use(m_windowSize) || (texture && !texture->bind()))
-        return;
+    if (shaderOf(batch).use(m_windowSize) && (!texture || texture->bind()))
+        drawQuads(batch.quads, batch.clip, batch.material.blend);
+}
 
+void Renderer::drawQuads(const std::vector<Quad>& quads, const Rect& clip, BlendFunc blend)
+{
     const Vec2 toPixels = m_viewport.size / m_windowSize;
-    const PixelRect clip({m_viewport.origin + batch.clip.origin * toPixels, batch.clip.size * toPixels});
-    glScissor(clip.origin.x, clip.origin.y, clip.size.x, clip.size.y);
+    const PixelRect scissor({m_viewport.origin + clip.origin * toPixels, clip.size * toPixels});
+    glScissor(scissor.origin.x, scissor.origin.y, scissor.size.x, scissor.size.y);
     glBlendFunc(static_cast<GLenum>(blend.source), static_cast<GLenum>(blend.destination));
 
-    const Vertex& first = batch.quads[0][0];
+    const Vertex& first = quads[0][0];
     glVertexAttribPointer(Shader::POSITION, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), &first.position);
     glVertexAttribPointer(Shader::TEXTURE_COORDINATE, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), &first.textureCoordinate);
     glVertexAttribPointer(Shader::COLOR, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), &first.color);
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.quads.size() * QUAD_INDICES.size()), GL_UNSIGNED_SHORT,
-                   nullptr);
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(quads.size() * QUAD_INDICES.size()), GL_UNSIGNED_SHORT, nullptr);
     ++m_drawCalls;
 }
 

@@ -8,6 +8,7 @@
 
 #include <array>
 #include <functional>
+#include <span>
 #include <vector>
 
 namespace rt {
@@ -23,8 +24,12 @@ using Quad = std::array<Vertex, 4>;
 
 /// Gathers a frame's quads and sends them to OpenGL ES 2, in one draw call for each run of the same material and clip.
 /// A quad joins an earlier run when nothing drawn since then lies under it, so the picture stays the same.
+/// In a crowd, where shadows, bodies and effects take turns, that is not enough: a frame with more runs than the budget
+/// draws neighbouring small ones together, from several textures at once.
 class Renderer {
 public:
+    static constexpr int DRAW_CALL_BUDGET = 60;
+
     explicit Renderer(Vec2 windowSize);
     Renderer(const Renderer&) = delete;
     Renderer& operator=(const Renderer&) = delete;
@@ -57,6 +62,7 @@ private:
         Rect clip;
         Rect bounds; ///< Around all its quads.
         std::vector<Quad> quads{};
+        float area = 0; ///< Of the bounds of its quads, summed.
         bool isTinted = false;
     };
     struct Command {
@@ -67,11 +73,17 @@ private:
     Batch& batchFor(const Material& material, const Rect& clip, const Rect& bounds);
     void runSortedCommands();
     Shader& shaderOf(const Batch& batch) const;
+    bool mayShareCall(const Batch& batch, const Batch& first) const;
+    /// Draws the first batch and as many of the others as can go with it; gives their number.
+    std::size_t submitTogether(std::span<const Batch> batches);
     void submit(const Batch& batch);
+    void drawQuads(const std::vector<Quad>& quads, const Rect& clip, BlendFunc blend);
 
     Vec2 m_windowSize;
     Rect m_viewport;
     std::vector<Batch> m_batches;
+    std::vector<std::vector<Quad>> m_spareQuads; ///< Of earlier frames, so that a steady one allocates nothing.
+    std::vector<Quad> m_sharedQuads;
     std::vector<Command> m_commands;
     std::vector<Rect> m_clips;
     std::size_t m_sealedBatches = 0; ///< No quad joins one of the first so many.
@@ -80,6 +92,7 @@ private:
     Ref<Shader> m_colorShader;
     Ref<Shader> m_textureShader;
     Ref<Shader> m_tintedShader;
+    Ref<Shader> m_sharedShader;
     unsigned m_indexBuffer = 0;
 };
 

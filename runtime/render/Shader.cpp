@@ -96,6 +96,9 @@ void Shader::build()
     glGetProgramiv(m_program, GL_LINK_STATUS, &linked);
     if (linked) {
         m_scaleUniform = glGetUniformLocation(m_program, "u_scale");
+        glUseProgram(m_program);
+        for (int unit = 1; unit < TEXTURE_UNITS; ++unit)
+            glUniform1i(glGetUniformLocation(m_program, ("u_texture" + std::to_string(unit)).c_str()), unit);
         return;
     }
     if (complaint.empty())

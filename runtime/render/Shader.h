@@ -14,6 +14,8 @@ namespace rt {
 /// (colour and texture are premultiplied), which it declares itself, and is compiled when it is first drawn with.
 class Shader : public Object {
 public:
+    /// `u_texture` reads the first, and `u_texture1` and so on the others.
+    static constexpr int TEXTURE_UNITS = 4;
     enum Attribute : unsigned { POSITION, TEXTURE_COORDINATE, COLOR };
 
     Shader(std::string name, std::string fragmentSource);

@@ -42,7 +42,7 @@ void Texture::rewrite(Image image)
     m_pending = std::move(image);
 }
 
-bool Texture::bind()
+bool Texture::bind(int unit)
 {
     if (!m_handle && !m_pending && !m_damaged) {
         m_pending = Image::load(m_file);
@@ -53,6 +53,7 @@ bool Texture::bind()
 
     if (!m_handle)
         glGenTextures(1, &m_handle);
+    glActiveTexture(GL_TEXTURE0 + unit);
     glBindTexture(GL_TEXTURE_2D, m_handle);
     if (m_pending) {
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);

@@ -24,8 +24,8 @@ public:
     const std::string& file() const { return m_file; }
     void rewrite(Image image);
 
-    /// Makes it the GL's current texture; false when its file turns out to be damaged.
-    bool bind();
+    /// Makes it the texture of one of the GL's units; false when its file turns out to be damaged.
+    bool bind(int unit = 0);
 
 private:
     std::string m_file;

@@ -94,6 +94,23 @@ TEST_F(Drawing, SpritesOfOneTextureShareACallUnlessAnotherLiesBetweenThem)
     EXPECT_EQ(m_director.drawCalls(), 3);
 }
 
+TEST_F(Drawing, KeepsAPileOfManyTexturesWithinTheBudgetAndInOrder)
+{
+    constexpr int PILE = 140;
+    const std::array colors{RED, GREEN, BLUE, WHITE, Color{255, 255, 0}};
+    std::vector<Texture*> textures;
+    for (const Color color : colors)
+        textures.push_back(square(color)->getTexture());
+    const auto kindOf = [&](int i) { return static_cast<std::size_t>(i + i / 7) % colors.size(); };
+    for (int i = 0; i < PILE; ++i)
+        show(make<Sprite>(textures[kindOf(i)]), {20 + i, 20})->setColor(i == 1 ? BLACK : WHITE);
+
+    const Image picture = m_director.capture();
+    EXPECT_LE(m_director.drawCalls(), Renderer::DRAW_CALL_BUDGET);
+    for (int i = 0; i < PILE; ++i)
+        EXPECT_THAT(picture.at(i, picture.height - 20), Is(i == 1 ? BLACK : colors[kindOf(i)])) << i;
+}
+
 TEST_F(Drawing, BlendsPremultipliedPicturesInOrder)
 {
     Sprite* parent = show(square(RED), {20, 20});

@@ -134,7 +134,7 @@ void Pilot::restart()
 {
     quit();
     m_host.emplace(m_options.host);
-    m_session.emplace(m_options.makeApplication(), rt::DirectorSettings{.windowSize = m_options.size});
+    m_session.emplace(m_options.makeApplication(), rt::DirectorSettings{m_options.size, m_options.useAudioDevice});
     failOnMissingAssets();
 }
 

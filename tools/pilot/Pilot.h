@@ -30,6 +30,7 @@ struct Options {
     std::uint32_t seed = 1;
     /// Lets the game go on when it asks for something that the pack lacks.
     bool lenient = false;
+    bool useAudioDevice = false;
     /// Makes what is run; the game when empty.
     std::function<std::unique_ptr<rt::Application>()> makeApplication;
 };

@@ -13,6 +13,7 @@
 #include "game/ui/Sounds.h"
 #include "game/ui/feedback/qnScreenNotification.h"
 #include "runtime/Director.h"
+#include "runtime/render/Texture.h"
 
 qnGameResult* g_gameResult = nullptr;
 
@@ -90,6 +91,8 @@ void qnGameResult::initDoorAnimation()
     m_leftDoor = addSprite(*this, "result_back_left", {.at = {0, windowSize().y}});
     m_leftDoor->setScaleXY(g_fillScale * DOOR_ZOOM);
     addSprite(*this, "result_back_right", {.at = windowSize()})->setScaleXY(g_fillScale * DOOR_ZOOM);
+    // The result's pictures would otherwise come on top of all that the battle has needed.
+    rt::director().textures().removeUnused();
     qnSpriteManager::loadSpriteTexture(getVerdictSprite(m_outcome.cleared));
 }
 

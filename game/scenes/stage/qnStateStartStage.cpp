@@ -17,6 +17,7 @@ namespace {
 
 constexpr const char* DEFAULT_MUSIC = "sound/bgm_play";
 constexpr int FRAMES_AFTER_LOADING = 2;
+constexpr const char* PLAIN_ARROW = "ammo_1"; ///< All the main gun's arrows share its atlas.
 
 /// By the weapon_index of the hero skill.
 constexpr std::array<std::string_view, 2> HERO_SKILL_SPRITES[] = {
@@ -137,6 +138,7 @@ void qnLayerStartStage::update(float)
 void qnLayerStartStage::startBattle()
 {
     g_currentStageData = m_stage;
+    qnGame::getInstance()->loadSpriteToMemory(PLAIN_ARROW);
     rt::director().replaceScene(qnStateGame::createScene(StateName::GAME));
     qnBGM::getInstance()->play((m_stage.bgm.empty() ? DEFAULT_MUSIC : m_stage.bgm) + ".mp3");
 }
