@@ -14,6 +14,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cmath>
 #include <ostream>
 
@@ -22,6 +23,7 @@ namespace {
 
 constexpr int MOST_DEFEATS_IN_A_REGION = 20;
 constexpr int MOST_REPLAYS_IN_A_ROW = 4;
+constexpr int REPLAY_CHOICES = 4;
 
 void print(std::ostream& output, const BattleReport& battle)
 {
@@ -43,18 +45,21 @@ int firstUnclearedRegion()
     return region;
 }
 
-/// The last region before this one that is played with the player's own weapons. Earlier maps cannot be visited.
-std::optional<int> regionToReplay(int region)
+/// Of the last few regions of this map, the one that went best when it was last played.
+std::optional<int> regionToReplay(int region, const std::vector<BattleReport>& battles)
 {
     const qnRegionManager& regions = *qnRegionManager::getInstance();
-    for (int earlier = region - 1; earlier >= 1; --earlier) {
-        const qnRegionData& row = regions.getRegionData(earlier);
-        if (row.map_division != regions.getRegionData(region).map_division)
-            break;
-        if (qnStageManager::getInstance()->getStageData(row.stage_id).use_weapon.empty())
-            return earlier;
+    std::vector<int> choices;
+    for (int earlier = region - 1; earlier >= std::max(1, region - REPLAY_CHOICES); --earlier) {
+        if (regions.getRegionData(earlier).map_division == regions.getRegionData(region).map_division)
+            choices.push_back(earlier);
     }
-    return std::nullopt;
+    if (choices.empty())
+        return std::nullopt;
+    return std::ranges::max(choices, {}, [&](int choice) {
+        const auto last = std::ranges::find(battles.rbegin(), battles.rend(), choice, &BattleReport::region);
+        return last == battles.rend() ? 1 : last->castleHealthRatio;
+    });
 }
 
 } // namespace
@@ -112,9 +117,10 @@ std::vector<BattleReport> playCampaign(Pilot& pilot, int lastRegion, Handicap ha
             if (defeats == MOST_DEFEATS_IN_A_REGION)
                 throw Failure("region " + std::to_string(region) + " cannot be won");
             // The first defeat may have been bad luck.
-            const std::optional<int> easier = regionToReplay(region);
-            for (int replay = 0; easier && replay < std::min(defeats - 1, MOST_REPLAYS_IN_A_ROW); ++replay)
-                play(*easier);
+            for (int replay = 0; replay < std::min(defeats - 1, MOST_REPLAYS_IN_A_ROW); ++replay) {
+                if (const std::optional<int> easier = regionToReplay(region, battles))
+                    play(*easier);
+            }
         }
     }
     return battles;

@@ -13,6 +13,8 @@ namespace pilot {
 namespace {
 
 constexpr rt::Vec2 INTO_MARKER{0, 20};
+constexpr float DRAG_SHARE = 0.2f; ///< Of the window, to either side of its middle.
+constexpr int MOST_DRAGS = 4;
 constexpr double RESULT_SECONDS = 3.2; ///< A part that was found covers the result's menu for three.
 
 void leaveResult(Hand& hand, int region)
@@ -30,8 +32,17 @@ void pickOnMap(Hand& hand, int region)
     }
     const qnRegionData& row = qnRegionManager::getInstance()->getRegionData(region);
     const qnWindowMap& map = *g_windowForcinemaMoveMap;
-    // The view opens on the furthest region, so the few before it are in sight.
-    hand.tap(map.getScreenPosByMapPos(rt::Vec2(row.pos_x, map.getContentSize().y - row.pos_y) + INTO_MARKER));
+    const auto marker = [&] {
+        return map.getScreenPosByMapPos(rt::Vec2(row.pos_x, map.getContentSize().y - row.pos_y) + INTO_MARKER);
+    };
+    // Toward the middle, and so out from under the buttons.
+    const rt::Vec2 reach = windowSize() * DRAG_SHARE;
+    for (int drag = 0; drag < MOST_DRAGS; ++drag) {
+        const rt::Vec2 offset = glm::clamp(marker() - windowCentre(), -reach, reach);
+        if (offset != marker() - windowCentre())
+            hand.drag(windowCentre() + offset, windowCentre() - offset);
+    }
+    hand.tap(marker());
 }
 
 } // namespace
