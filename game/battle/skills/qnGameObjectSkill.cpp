@@ -178,7 +178,7 @@ qnDamageData qnGameObjectSkill::makeDamageData(const qnDefaultObject* target) co
             .criticalChance = qnDefaultObject::getCriticalProbability()};
 }
 
-void qnGameObjectSkill::sendDamageToTarget(qnDefaultObject* target, std::optional<rt::Vec2> hitPos)
+void qnGameObjectSkill::sendDamageToTarget(qnDefaultObject* target, const std::optional<rt::Vec2>& hitPos)
 {
     qnDamageData damage = makeDamageData(target);
     damage.hitPos = hitPos.value_or(damage.hitPos);

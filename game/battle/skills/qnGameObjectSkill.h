@@ -52,7 +52,7 @@ protected:
     /// Ends the cast and starts the wait for the next.
     void finishCast();
     /// Hits the target and the units in the skill's damage range, or throws them if the skill has a fly ratio.
-    void sendDamageToTarget(qnDefaultObject* target, std::optional<rt::Vec2> hitPos = {});
+    void sendDamageToTarget(qnDefaultObject* target, const std::optional<rt::Vec2>& hitPos = {});
     /// A spot near the edge of the skill's range, and at a height that isValidAttackHeight accepts.
     rt::Vec2 getCommonValidAttackPos(const qnDefaultObject& target, Lane lane) const;
     /// The x of such a spot.

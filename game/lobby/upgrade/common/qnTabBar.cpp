@@ -31,7 +31,7 @@ private:
     rt::Ref<qnSprite> m_newMark;
 };
 
-qnTabBar::qnTabBar(const char* owner, rt::Vec2 windowTopLeft, Layout layout, ButtonHandler onTap)
+qnTabBar::qnTabBar(const char* owner, rt::Vec2 windowTopLeft, const Layout& layout, ButtonHandler onTap)
     : m_owner(owner), m_windowTopLeft(windowTopLeft), m_layout(layout), m_onTap(std::move(onTap))
 {
     setPosition(0, 0);

@@ -20,7 +20,7 @@ public:
 
     /// @param owner What the window is called in the log.
     /// @param onTap Is given the number of the tab.
-    qnTabBar(const char* owner, rt::Vec2 windowTopLeft, Layout layout, ButtonHandler onTap);
+    qnTabBar(const char* owner, rt::Vec2 windowTopLeft, const Layout& layout, ButtonHandler onTap);
 
     /// The pictures are the prefix with this number when selected, and with the next when not.
     rt::MenuItem& addTab(const std::string& prefix, int selectedPicture);
