@@ -9,9 +9,9 @@
 #include "game/data/hub/qnGame.h"
 #include "game/data/ids/States.h"
 #include "game/data/save/qnSave.h"
+#include "game/lobby/shop/ShopOffers.h"
 #include "game/scenes/hud/qnGameUi.h"
 #include "game/scenes/hud/qnLayerPause.h"
-#include "game/lobby/shop/ShopOffers.h"
 #include "runtime/Director.h"
 #include "runtime/audio/Audio.h"
 

@@ -9,7 +9,6 @@ namespace {
 /// Plays as a person would, with nothing but taps and the back key.
 class Journey : public BattlePlayTest {
 protected:
-
     /// Through the prologue and the first talk on the world map.
     void startFirstBattle()
     {

@@ -32,8 +32,8 @@ std::string formValue(std::string_view value)
 
 std::string ServerProtocol::makeLogBody(const qnWQLogData& record)
 {
-    const std::string device = qnEngineRoot::getUUID() + ";" + qnEngineRoot::getVersion() + ";" + qnEngineRoot::getDeviceModel() + ";" +
-                               STORE_NAME + ";" + qnEngineRoot::getCountryCode();
+    const std::string device = qnEngineRoot::getUUID() + ";" + qnEngineRoot::getVersion() + ";" +
+                               qnEngineRoot::getDeviceModel() + ";" + STORE_NAME + ";" + qnEngineRoot::getCountryCode();
     const std::string line = record.event + ";" + record.detail1 + ";" + record.detail2 + ";" +
                              std::to_string(record.number1) + ";" + std::to_string(record.number2);
     return "p1=" + formValue(device) + "&p2=" + formValue(line);

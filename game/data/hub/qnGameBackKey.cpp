@@ -31,7 +31,8 @@ void qnGame::clickBackButton(qnBackbuttonAction* caller)
             caller->clickBackbutton();
         return;
     }
-    qnBackbuttonAction* front = *std::ranges::max_element(m_backReceivers, {}, &qnBackbuttonAction::getBackButtonPriority);
+    qnBackbuttonAction* front =
+        *std::ranges::max_element(m_backReceivers, {}, &qnBackbuttonAction::getBackButtonPriority);
     if (front->getBackButtonPriority() >= 0)
         front->clickBackbutton();
 }

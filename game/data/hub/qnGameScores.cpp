@@ -58,7 +58,8 @@ void qnGame::unlockAchievement(Achievement achievement, int progress)
 {
     if (progress < 1)
         return;
-    qnLogger::log(LogLevel::Debug, "qnGame::unlockAchievement %d, progress=%d", static_cast<int>(achievement), progress);
+    qnLogger::log(LogLevel::Debug, "qnGame::unlockAchievement %d, progress=%d", static_cast<int>(achievement),
+                  progress);
     if (m_gameCenter)
         gcSubmitAchievement(m_gameCenter, getAchievementId(achievement), std::min(progress, ACHIEVEMENT_COMPLETE));
 }

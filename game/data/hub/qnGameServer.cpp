@@ -58,7 +58,8 @@ void qnGame::postToServer(const char* logName, const char* path, std::string bod
         qnLogger::log(LogLevel::Info, "%s NULL", logName);
         return;
     }
-    auto onResponse = [hub = rt::WeakRef(this), logName, handler = std::move(onAnswer)](const rt::HttpResponse& answer) {
+    auto onResponse = [hub = rt::WeakRef(this), logName,
+                       handler = std::move(onAnswer)](const rt::HttpResponse& answer) {
         if (!answer.succeeded()) {
             const std::string error = answer.error.empty() ? "HTTP " + std::to_string(answer.status) : answer.error;
             qnLogger::log(LogLevel::Error, "%s fail [%s]", logName, error.c_str());

@@ -25,7 +25,8 @@ constexpr unsigned PIERCING = 1U << Stat::Piercing;
 
 /// The extra attributes of a part that is not random, by PartsType.
 constexpr std::array<StatSet, PartsType::Count> FIXED_EXTRAS{
-    CRITICAL, CRITICAL, 0, PIERCING, PIERCING, CRITICAL | PIERCING, CRITICAL | PIERCING, MANA | PIERCING, MANA | CRITICAL};
+    CRITICAL,        CRITICAL,       0, PIERCING, PIERCING, CRITICAL | PIERCING, CRITICAL | PIERCING,
+    MANA | PIERCING, MANA | CRITICAL};
 
 /// Grades above the highest count as the highest.
 float gradeFactor(float step, int grade)

@@ -120,7 +120,8 @@ void qnWindowShop::initShopItemInfo()
 void qnWindowShop::offerItem(const qnShopItem& item)
 {
     offerPrice(getShopItemCost(item));
-    m_canUpgrade = m_canUpgrade && canReceiveShopItem(item) && (item.currency != CURRENCY_AD || getAdWaitSeconds(item) == 0);
+    m_canUpgrade =
+        m_canUpgrade && canReceiveShopItem(item) && (item.currency != CURRENCY_AD || getAdWaitSeconds(item) == 0);
 }
 
 void qnWindowShop::updateRemainAdTime()
@@ -129,8 +130,9 @@ void qnWindowShop::updateRemainAdTime()
     if (item.currency != CURRENCY_AD)
         return;
     if (const int seconds = getAdWaitSeconds(item); seconds > 0) {
-        setExplanationWindow(describeShopItem(item) + "||" +
-                             inColor(MarkupColor::WAIT, getText("msg_active_after_minutes", getSmallTimeString(seconds))));
+        setExplanationWindow(
+            describeShopItem(item) + "||" +
+            inColor(MarkupColor::WAIT, getText("msg_active_after_minutes", getSmallTimeString(seconds))));
     } else if (!m_canUpgrade && canReceiveShopItem(item)) {
         requireUpdateUpgradeWindow(ButtonKind::WatchAd);
     }

@@ -41,7 +41,8 @@ void qnWindowUpgrade::initWindow(bool modal)
 
 void qnWindowUpgrade::initSubMenu()
 {
-    m_tabs = rt::make<qnTabBar>("qnWindowUpgrade", m_bgPos, qnTabBar::Layout{}, [this](int tab) { selectSubMenu(tab); });
+    m_tabs =
+        rt::make<qnTabBar>("qnWindowUpgrade", m_bgPos, qnTabBar::Layout{}, [this](int tab) { selectSubMenu(tab); });
     addChild(m_tabs, ZOrder::MENU);
     for (int tab = 0; tab < UpgradeTab::Count; ++tab)
         m_tabs->addTab("ui/tbutton_", 2 * tab);

@@ -31,7 +31,9 @@ std::optional<qnCinemaAction> parseAction(const TiXmlElement& element)
     return qnCinemaAction{
         .kind = known->second,
         .state = qnTinyXmlSystem::getStringAttributeValue(&element, "state"),
-        .facing = see == "l" ? Facing::Left : see == "r" ? Facing::Right : Facing::Keep,
+        .facing = see == "l"   ? Facing::Left
+                  : see == "r" ? Facing::Right
+                               : Facing::Keep,
         .time = readCinemaSeconds(element),
         .alpha = alpha > 0 ? std::min(alpha, 1.0f) : 0,
         .from = limitCinemaPoint({path.x1, path.y1}),

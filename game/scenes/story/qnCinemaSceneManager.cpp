@@ -50,7 +50,8 @@ void qnCinemaSceneManager::initScene(const std::string& file)
     const TiXmlElement* root = xml.getFirstChildElement("cinema");
     if (!root)
         return;
-    for (const TiXmlElement* scene = root->FirstChildElement("scene"); scene; scene = scene->NextSiblingElement("scene"))
+    for (const TiXmlElement* scene = root->FirstChildElement("scene"); scene;
+         scene = scene->NextSiblingElement("scene"))
         m_scenes.emplace_back().parseData(*scene, m_parent, m_objectSpriteMap);
 }
 

@@ -20,7 +20,8 @@ void qnLayerTextRoll::initTextRoll(const std::string& text, float speed, qnLayer
     addTouchListener({.began = [this](const rt::Touch&) { return onTouchBegan(); }, .swallows = true});
     m_listener = listener;
     m_speed = speed * uiScale();
-    m_label = addText(*this, text, {.size = FONT_SIZE, .box = TEXT_BOX * uiScale()}, {.at = {TEXT_LEFT * uiScale(), 0}});
+    m_label =
+        addText(*this, text, {.size = FONT_SIZE, .box = TEXT_BOX * uiScale()}, {.at = {TEXT_LEFT * uiScale(), 0}});
     scheduleUpdate();
 }
 

@@ -62,7 +62,8 @@ TEST_F(Purchase, ADrawWithNoTemplateOrNoRoomFails)
 {
     const qnGameResourceData price(100);
     progress().playerAsset = price;
-    EXPECT_FALSE(qnPurchase::getInstance()->purchaseComplete({.type = ShopItemType::PartsDraw, .param1 = "other"}, price));
+    EXPECT_FALSE(
+        qnPurchase::getInstance()->purchaseComplete({.type = ShopItemType::PartsDraw, .param1 = "other"}, price));
     EXPECT_EQ(progress().playerAsset, price);
     progress().inventoryCapacity = progress().getInventorySize();
     EXPECT_FALSE(buy({.type = ShopItemType::PartsDraw, .param1 = "random"}));

@@ -54,7 +54,10 @@ public:
     }
 
 private:
-    std::string getEntryKey(const std::string& needs) const { return digest(m_key + Borrower::digestNeeds(m_library, needs)); }
+    std::string getEntryKey(const std::string& needs) const
+    {
+        return digest(m_key + Borrower::digestNeeds(m_library, needs));
+    }
 
     std::optional<Element> findCached() const
     {
@@ -63,7 +66,9 @@ private:
         if (!text)
             return std::nullopt;
         Element entry = parseXml(*text, m_source.file);
-        const auto isLost = [&](const Element& child) { return child.name == "file" && !m_bakery.cache.has(child.get("key")); };
+        const auto isLost = [&](const Element& child) {
+            return child.name == "file" && !m_bakery.cache.has(child.get("key"));
+        };
         if (std::ranges::any_of(entry.children, isLost))
             return std::nullopt;
         entry.place.line = 0;

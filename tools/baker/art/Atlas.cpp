@@ -23,7 +23,8 @@ std::vector<Box> shelve(std::vector<Slot>& slots, int width)
     std::vector<Box> pages(1);
     std::vector<Box> shelves;
     for (Slot& slot : slots) {
-        auto shelf = std::ranges::find_if(shelves, [&](const Box& used) { return used.width + slot.box.width <= width; });
+        auto shelf =
+            std::ranges::find_if(shelves, [&](const Box& used) { return used.width + slot.box.width <= width; });
         if (shelf == shelves.end()) {
             if (!shelves.empty() && pages.back().height + slot.box.height > PAGE_SIDE) {
                 pages.emplace_back();

@@ -127,7 +127,8 @@ void Image::paste(const Image& image, int x, int y)
 {
     const Box shared = image.box().moved(x, y).clipped(box());
     for (int row = shared.y; row < shared.bottom() && shared.width > 0; ++row)
-        std::copy_n(&image.m_pixels[image.indexOf(shared.x - x, row - y)], shared.width, &m_pixels[indexOf(shared.x, row)]);
+        std::copy_n(&image.m_pixels[image.indexOf(shared.x - x, row - y)], shared.width,
+                    &m_pixels[indexOf(shared.x, row)]);
 }
 
 void Image::pasteWithRim(const Image& image, int x, int y)
@@ -135,7 +136,8 @@ void Image::pasteWithRim(const Image& image, int x, int y)
     for (int row = -1; row <= image.m_height; ++row) {
         const int sourceRow = std::clamp(row, 0, image.m_height - 1);
         for (int column = -1; column <= image.m_width; ++column)
-            m_pixels[indexOf(x + column, y + row)] = image.m_pixels[image.indexOf(std::clamp(column, 0, image.m_width - 1), sourceRow)];
+            m_pixels[indexOf(x + column, y + row)] =
+                image.m_pixels[image.indexOf(std::clamp(column, 0, image.m_width - 1), sourceRow)];
     }
 }
 

@@ -10,7 +10,8 @@ constexpr int LOCK_Z = 90;
 
 qnSprite* addMark(qnSprite& button, const char* spriteId, int zOrder)
 {
-    return addSprite(button, spriteId, {.at = button.getContentSize() * 0.5f, .anchor = rt::ANCHOR_CENTRE, .z = zOrder});
+    return addSprite(button, spriteId,
+                     {.at = button.getContentSize() * 0.5f, .anchor = rt::ANCHOR_CENTRE, .z = zOrder});
 }
 
 } // namespace

@@ -37,7 +37,8 @@ void qnWindowUpgradeLines::updateUpgradeInfo(int line, bool byPlayer)
 {
     m_infoIndex = line;
     offerUpgrade();
-    setExplanationWindow(getLevelHeader() + "\n" + describeLevels(line) + (isHeldByGate() ? explainGate(byPlayer) : ""));
+    setExplanationWindow(getLevelHeader() + "\n" + describeLevels(line) +
+                         (isHeldByGate() ? explainGate(byPlayer) : ""));
     removeButtons();
     setDetailExplanation(getDetailText(line));
     addButton(ButtonKind::Upgrade, getButtonPos(0, 1), m_canUpgrade);
@@ -63,7 +64,8 @@ std::string qnWindowUpgradeLines::explainGate(bool byPlayer)
     const std::string need = std::string("need_more_weapon_level_") + m_look.gatedLineName;
     const int required = getRequiredLevel(m_nextLevel);
     if (byPlayer && !std::exchange(m_warnedOnce, true))
-        qnPopupWindowManager::getInstance()->addPopupWindow(getParent(), getText("warn_" + need, m_nextLevel, required));
+        qnPopupWindowManager::getInstance()->addPopupWindow(getParent(),
+                                                            getText("warn_" + need, m_nextLevel, required));
     return "\n" + inBrackets(MarkupColor::UNMET, getText("desc_" + need, required)) + getGateNote();
 }
 

@@ -11,8 +11,8 @@ constexpr float SCROLL_DISTANCE = 30;
 qnScrolledBoard::qnScrolledBoard()
 {
     Node::setAnchorPoint(rt::ANCHOR_BOTTOM_LEFT);
-    addTouchListener(
-        {.began = [](const rt::Touch&) { return true; }, .ended = [this](const rt::Touch& touch) { onTouchEnded(touch); }});
+    addTouchListener({.began = [](const rt::Touch&) { return true; },
+                      .ended = [this](const rt::Touch& touch) { onTouchEnded(touch); }});
 }
 
 void qnScrolledBoard::setScrollView(rt::ScrollView& scrollView)

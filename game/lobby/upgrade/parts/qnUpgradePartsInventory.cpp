@@ -16,13 +16,15 @@ void qnUpgradePartsInventory::selectCell(int index)
     qnUpgradeInventoryCommon::selectCell(index);
     qnSave& save = *qnSave::getInstance();
     const std::optional<int> uniqueIndex = getId(index);
-    if (uniqueIndex && std::exchange(save.getGameProgressDataRef().getInventoryDataByUniqueIndex(*uniqueIndex).isNew, 0))
+    if (uniqueIndex &&
+        std::exchange(save.getGameProgressDataRef().getInventoryDataByUniqueIndex(*uniqueIndex).isNew, 0))
         save.saveGame();
 }
 
 qnSprite* qnUpgradePartsInventory::makeCellBg(int uniqueIndex) const
 {
-    return makeUpgradePartsCard(qnSave::getInstance()->getGameProgressData().getUpgradePartsDataInInventory(uniqueIndex));
+    return makeUpgradePartsCard(
+        qnSave::getInstance()->getGameProgressData().getUpgradePartsDataInInventory(uniqueIndex));
 }
 
 void qnUpgradePartsInventory::initCell(qnSprite& cell, int uniqueIndex) const

@@ -25,10 +25,10 @@ protected:
     struct Look {
         const char* logName;
         EquipSlots qnGameProgressData::*equipped;
-        int firstPartsType;                ///< That of slot 0.
+        int firstPartsType;               ///< That of slot 0.
         std::span<const int> tabPictures; ///< By slot; see qnTabBar::addTab.
-        rt::Vec2 sellButton;               ///< From the origin.
-        Placement preview;                 ///< On the panel.
+        rt::Vec2 sellButton;              ///< From the origin.
+        Placement preview;                ///< On the panel.
     };
 
     explicit qnWindowUpgradeParts(const Look& look) : m_look(look) {}
