@@ -60,7 +60,10 @@ bool Mixer::load(const std::string& file, std::string bytes)
         sound->musicBytes = std::move(bytes);
         sound->music.reset(Mix_LoadMUS_RW(streamOf(sound->musicBytes), SDL_TRUE));
     } else {
-        sound->effect.reset(Mix_LoadWAV_RW(streamOf(bytes), SDL_TRUE));
+        // The stream is closed here, since the mixer leaves it open when the bytes are no sound it knows.
+        SDL_RWops* stream = streamOf(bytes);
+        sound->effect.reset(Mix_LoadWAV_RW(stream, SDL_FALSE));
+        SDL_RWclose(stream);
     }
     if (!sound->music && !sound->effect)
         return false;
