@@ -88,18 +88,30 @@ void qnMoveComponentSpring::updateMove(float dt)
 void qnMoveComponentBee::firstInit()
 {
     m_verticalRate = BEE_VERTICAL_PERCENT.drawHundredths();
-    m_down = flipCoin();
+    // The first swing goes either way at each try, so a bee that starts low mostly rises first.
+    for (int tries = 0; tries < 2 * BEE_TRIES_PER_WAY; ++tries) {
+        m_down = flipCoin();
+        if (const std::optional<float> y = drawSwingY()) {
+            headFor(*y);
+            return;
+        }
+    }
     headFor(pickSwingY());
+}
+
+std::optional<float> qnMoveComponentBee::drawSwingY() const
+{
+    const float swing = BEE_SWING.drawFloat();
+    const float y = unit().getSpawnPos().y + (m_down ? -swing : swing);
+    return y > GROUND_Y_MIN ? std::optional(y) : std::nullopt;
 }
 
 float qnMoveComponentBee::pickSwingY()
 {
     for (int way = 0; way < 2; ++way, m_down = !m_down) {
         for (int tries = 0; tries < BEE_TRIES_PER_WAY; ++tries) {
-            const float swing = BEE_SWING.drawFloat();
-            const float y = unit().getSpawnPos().y + (m_down ? -swing : swing);
-            if (y > GROUND_Y_MIN)
-                return y;
+            if (const std::optional<float> y = drawSwingY())
+                return *y;
         }
     }
     return BEE_LOWEST_Y;

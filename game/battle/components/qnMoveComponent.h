@@ -60,6 +60,8 @@ protected:
     void updateMove(float dt) override;
 
 private:
+    /// One swing from the spawn height the current way, if it stays above the ground.
+    std::optional<float> drawSwingY() const;
     float pickSwingY();
     void pickNextTargetY();
     void headFor(float targetY);

@@ -55,13 +55,13 @@ qnUnitList findBaseObjectList(qnUnitList candidates, rt::Vec2 point, const qnUni
     return candidates;
 }
 
+/// Of two that are equally near, the one that came first.
 qnObject* findNearest(const std::vector<qnObject*>& objects, rt::Vec2 point, float reach)
 {
     const auto isInReach = isInRect(getSquareAround(point, reach));
     const auto isNearer = distanceCompare(point);
     qnObject* nearest = nullptr;
-    for (auto each = objects.rbegin(); each != objects.rend(); ++each) {
-        qnObject* object = *each;
+    for (qnObject* object : objects) {
         if (!object->isFlaggedForRemoval() && isInReach(object) && (!nearest || isNearer(object, nearest)))
             nearest = object;
     }

@@ -76,6 +76,18 @@ TEST_F(Components, ABeeSwingsAboveTheGroundHoweverLowItStarts)
     EXPECT_THAT(heightsOf(spawnSoldier("ai_type=, move_type=bee", {900, 0}), 8).second, Between(135, 140));
 }
 
+TEST_F(Components, ABeeThatStartsLowMostlyRisesFirst)
+{
+    // From 200 a swing down clears the ground only when it is short, so each try of the first one mostly goes up.
+    constexpr int BEES = 200;
+    std::vector<Unit> bees;
+    for (int i = 0; i < BEES; ++i)
+        bees.push_back(spawnSoldier("ai_type=, move_type=bee", {900, 200}));
+    step();
+    const auto sinking = std::ranges::count_if(bees, [](const Unit& bee) { return bee->getPos().y < 200; });
+    EXPECT_THAT(sinking, Between(BEES / 10, BEES / 3));
+}
+
 TEST_F(Components, ABeeKeepsUpWithATravellingCastle)
 {
     stage.field_type = FieldType::Sky;

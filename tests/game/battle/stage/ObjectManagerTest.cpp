@@ -69,6 +69,17 @@ TEST_F(BattleSearchTest, AUnitLeavesEveryListWhenItIsRemoved)
     EXPECT_EQ(near->referenceCount(), 1);
 }
 
+TEST_F(BattleSearchTest, ATouchTakesTheNearestAndOfTwinsTheFirstThatCame)
+{
+    const Unit twin = spawn("dummy", near->getPos());
+    for (qnDefaultObject* unit : {near.get(), twin.get(), far.get()})
+        objects().addTouchableObject(unit);
+
+    EXPECT_EQ(objects().findTouchableObject(near->getPos() + rt::Vec2(5, 0), 60), near);
+    EXPECT_EQ(objects().findTouchableObject(far->getPos(), 60), far);
+    EXPECT_EQ(objects().findTouchableObject({700, 500}, 10), nullptr);
+}
+
 TEST_F(BattleSearchTest, BroadcastsAndGlobalDebuffsReachOnlyTheirSide)
 {
     objects().addGlobalDebuff(near, "enemy_hp", 5);
