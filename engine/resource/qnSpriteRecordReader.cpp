@@ -7,6 +7,8 @@
 
 #include <glm/trigonometric.hpp>
 
+#include <algorithm>
+
 namespace {
 
 using Xml = qnTinyXmlSystem;
@@ -110,7 +112,8 @@ std::vector<qnAniData> readKeys(const TiXmlElement* element)
     return keys;
 }
 
-/// Times the keys by their lengths in frames. A key that the sequence gives no length lasts one frame.
+/// Times the keys by their lengths in frames, and ends the animation after the whole sequence. A key that the
+/// sequence gives no length lasts one frame.
 void applyFrameSequence(qnResourceAniSpriteData& record, const std::string& sequence)
 {
     const std::vector<std::string> lengths = qnLib::Tokenize(sequence, "/", true);
@@ -120,8 +123,9 @@ void applyFrameSequence(qnResourceAniSpriteData& record, const std::string& sequ
                       record.frameSize, lengthCount);
     }
     float time = 0;
-    for (std::size_t index = 0; index < record.keys.size(); ++index) {
-        record.keys[index].time = time;
+    for (std::size_t index = 0; index < std::max(record.keys.size(), lengths.size()); ++index) {
+        if (index < record.keys.size())
+            record.keys[index].time = time;
         const int frames = index < lengths.size() ? qnStringHelper::parseInt(lengths[index]) : 1;
         if (record.fps > 0)
             time += static_cast<float>(frames) / static_cast<float>(record.fps);

@@ -25,7 +25,8 @@ void qnAnimationSprite::setRepeatFrameId(int startIndex, int endIndex)
     const int lastIndex = getEndFrameId() - 1;
     m_repeatIndex = std::clamp(startIndex, 0, lastIndex);
     m_repeatStart = m_keys[m_repeatIndex].time;
-    m_repeatEnd = endIndex < lastIndex ? m_keys[std::max(endIndex, 0) + 1].time : m_endFrame;
+    const int repeatEndIndex = std::clamp(endIndex, 0, lastIndex);
+    m_repeatEnd = repeatEndIndex < lastIndex ? m_keys[repeatEndIndex + 1].time : m_endFrame;
 }
 
 void qnAnimationSprite::update(float dt)

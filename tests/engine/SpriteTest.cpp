@@ -197,7 +197,8 @@ TEST_F(Sprites, LoaderTimesAndSpacesKeys)
             <anidata pos="3,0"/> <anidata pos="99,99"/> <anidata/> <anidata linerPos="33,6"/>
             <anidata/> <anidata linerPos="33,16"/>
         </anisprite>
-        <anisprite id="a" framesize="3" fps="10" framesequence="2/3"><anidata/><anidata/><anidata/></anisprite>)");
+        <anisprite id="a" framesize="3" fps="10" framesequence="2/3"><anidata/><anidata/><anidata/></anisprite>
+        <anisprite id="brief" framesize="3" fps="10" framesequence="2/3/5"><anidata/><anidata/></anisprite>)");
 
     const auto& line = animationRecord("line");
     EXPECT_THAT(line.repeatFrame, isAt(0, 6));
@@ -207,6 +208,8 @@ TEST_F(Sprites, LoaderTimesAndSpacesKeys)
     EXPECT_FLOAT_EQ(animationRecord("walk").keys[2].time, 0.5f);
     EXPECT_FLOAT_EQ(animationRecord("walk").endFrame, 1);
     EXPECT_FLOAT_EQ(animationRecord("a").endFrame, 0.6f);
+    EXPECT_FLOAT_EQ(animationRecord("brief").keys[1].time, 0.2f);
+    EXPECT_FLOAT_EQ(animationRecord("brief").endFrame, 1) << "the sequence outlasts the keys";
     EXPECT_EQ(errors, Texts{"ERROR: anisprite a framesize=3 but framesquence size=2"});
 }
 
@@ -277,8 +280,11 @@ TEST_F(Sprites, DegenerateRecordsAreHarmless)
         <anisprite id="twins" isloop="true" framesize="2" fps="10" framesequence="0/1" repeatframe="1e30,-7">
             <anidata sprite="a"/> <anidata sprite="b" pos="1,1"/>
         </anisprite>
+        <anisprite id="lone" isloop="true" framesize="1" fps="10" framesequence="2" repeatframe="0,-1">
+            <anidata sprite="a"/>
+        </anisprite>
         <spritelist id="stateless"/> <spriteframe id="partless"/>)");
-    for (const char* id : {"blank", "keyless", "gap", "twins", "stateless", "partless"}) {
+    for (const char* id : {"blank", "keyless", "gap", "twins", "lone", "stateless", "partless"}) {
         SCOPED_TRACE(id);
         qnSprite* sprite = show(id);
         ASSERT_TRUE(sprite);

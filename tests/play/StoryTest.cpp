@@ -1,3 +1,4 @@
+#include "engine/audio/qnBGM.h"
 #include "engine/file/qnFile.h"
 #include "game/data/save/ProgressQueries.h"
 #include "game/scenes/hud/qnGameUi.h"
@@ -133,6 +134,19 @@ TEST_F(Story, EveryOpeningSceneHoldsTheBattleHandsOverToTheHudAndPlaysOnce)
         enterRegion(region);
         EXPECT_FALSE(isCutScenePlaying()) << region;
     }
+}
+
+TEST_F(Story, AnOpeningSceneSentToTheBackgroundKeepsItsMusicAndOpensNoPause)
+{
+    bootAtRegion(30);
+    forgetScene(30, false);
+    enterRegion(30);
+    ASSERT_TRUE(pilot().waitUntil(isCutScenePlaying, 10));
+    play("background");
+    EXPECT_EQ(rt::director().audio().state(qnBGM::getInstance()->getAudioId()), rt::Audio::State::Playing);
+    play("foreground\nwait 0.5");
+    EXPECT_TRUE(isCutScenePlaying());
+    EXPECT_FALSE(screen().hasSprite(Button::RESUME));
 }
 
 TEST_F(Story, AClosingSceneFollowsOnlyAWinHandsOverToTheResultAndPlaysOnce)
