@@ -30,7 +30,8 @@ void qnAiRhythm::endAttackAnimation()
     if (m_rhythm.callsWave && !m_leavingToHide)
         callHiddenWave();
     m_attacksLeft = m_rhythm.laterCount.draw();
-    setPace(m_rhythm.withdrawSpeed);
+    if (m_rhythm.hastensAway())
+        setPace(m_rhythm.withdrawSpeed);
 }
 
 void qnAiRhythm::handleMessage(const qnMessage& message)
@@ -38,7 +39,9 @@ void qnAiRhythm::handleMessage(const qnMessage& message)
     qnAiBase::handleMessage(message);
     if (getUnitCommand(message) != UnitCommand::ReachedMovePosition)
         return;
-    setPace(1);
+    // Only a boss that hurried away slows down again: the pace of any other is not its rhythm's business.
+    if (m_rhythm.hastensAway())
+        setPace(1);
     if (m_rhythm.transformsOnArrival)
         appearToGround();
     if (std::exchange(m_leavingToHide, false)) {

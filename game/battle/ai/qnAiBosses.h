@@ -15,6 +15,8 @@ struct BossRhythm {
     bool callsWave = true;
     bool transformsOnArrival = false;
     IntRange hiddenHundredths{}; ///< How long it rests out of reach. If it does, the wave comes only then.
+
+    constexpr bool hastensAway() const { return withdrawSpeed != 1; }
 };
 
 /// A unit that fights to a BossRhythm.

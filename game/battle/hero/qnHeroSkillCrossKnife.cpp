@@ -32,15 +32,17 @@ void qnHeroSkillCrossKnife::initSkill(const qnDamageData& damage)
     const rt::Vec2 window = qnEngineRoot::getWindowSize();
     const float scale = g_defaultScale.x;
     m_strikePos = {window.x / 2 + CENTRE_SHIFT * scale, map.getScreenPosByMapPos(qnBattle::getTower()->getPos()).y};
-    m_pos = {m_strikePos.x - START_SPREAD * scale, window.y};
-    const float rad = getAngleRad(m_pos, m_strikePos + rt::Vec2(END_SPREAD * scale, 0));
-    m_velocity = getHeadingVector(rad) * SPEED * scale;
+    m_pos = {rt::Vec2{m_strikePos.x - START_SPREAD * scale, window.y},
+             rt::Vec2{m_strikePos.x + START_SPREAD * scale, window.y}};
+    const float rad = getAngleRad(m_pos[0], m_strikePos + rt::Vec2(END_SPREAD * scale, 0));
+    m_velocity[0] = getHeadingVector(rad) * SPEED * scale;
+    m_velocity[1] = {-m_velocity[0].x, m_velocity[0].y};
 
     float degrees = glm::degrees(rad);
     for (qnScopedNode<qnSprite>& knife : m_knives) {
         knife.reset(qnSpriteManager::makeResourceSprite("ammo_43"));
-        map.getParent()->addChild(knife.get(), Z_KNIFE);
         if (knife) {
+            map.getParent()->addChild(knife.get(), Z_KNIFE);
             knife->setRotation(degrees);
             knife->setScale(scale);
         }
@@ -52,30 +54,33 @@ void qnHeroSkillCrossKnife::initSkill(const qnDamageData& damage)
 
 void qnHeroSkillCrossKnife::update(float dt)
 {
-    const bool biting = m_descending && m_pos.y <= m_strikePos.y;
-    m_pos += m_velocity * (biting ? BITE_SPEED_RATIO : 1) * dt;
-    if (!m_struck && m_pos.y <= m_strikePos.y) {
+    const auto pace = [&] { return m_descending && m_pos[0].y <= m_strikePos.y ? BITE_SPEED_RATIO : 1; };
+    if (!m_struck && m_pos[0].y <= m_strikePos.y) {
         m_struck = true;
         strikeEnemiesIn(STRIKE_AREA, qnBattle::getCurrentGameMap()->getMapPosByScreenPos(m_strikePos), m_damage, false);
     }
+    for (std::size_t i = 0; i < m_knives.size(); ++i)
+        m_pos[i] += m_velocity[i] * pace() * dt;
+    m_pos[1].y = m_pos[0].y;
+    placeKnives();
 
     const float bottom = m_strikePos.y - BITE_DEPTH * g_defaultScale.x;
-    if (m_descending && m_pos.y <= bottom) {
-        m_pos.y = bottom;
+    if (m_descending && m_pos[0].y <= bottom) {
+        m_pos[0].y = m_pos[1].y = bottom;
         m_descending = false;
-        m_velocity = -m_velocity;
-    } else if (!m_descending && m_pos.y >= qnEngineRoot::getWindowSize().y) {
+        m_velocity[0] = -m_velocity[0];
+        m_velocity[1] = -m_velocity[1];
+    } else if (!m_descending && m_pos[0].y >= qnEngineRoot::getWindowSize().y) {
         for (qnScopedNode<qnSprite>& knife : m_knives)
             knife.reset();
         removeFromParent();
     }
-    placeKnives();
 }
 
 void qnHeroSkillCrossKnife::placeKnives()
 {
-    if (m_knives.front())
-        m_knives.front()->setPosition(m_pos);
-    if (m_knives.back())
-        m_knives.back()->setPosition(2 * m_strikePos.x - m_pos.x, m_pos.y);
+    for (std::size_t i = 0; i < m_knives.size(); ++i) {
+        if (m_knives[i])
+            m_knives[i]->setPosition(m_pos[i]);
+    }
 }

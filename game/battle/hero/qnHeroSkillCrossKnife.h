@@ -19,9 +19,10 @@ private:
 
     qnDamageData m_damage;
     std::array<qnScopedNode<qnSprite>, 2> m_knives;
-    rt::Vec2 m_strikePos{}; ///< In window points, like the two below.
-    rt::Vec2 m_pos{};       ///< Of the knife that comes from the left.
-    rt::Vec2 m_velocity{};
+    rt::Vec2 m_strikePos{}; ///< In window points, like the positions and velocities below.
+    /// The knife that comes from the left leads: the other slows down after it and keeps to its height.
+    std::array<rt::Vec2, 2> m_pos{};
+    std::array<rt::Vec2, 2> m_velocity{};
     bool m_descending = true;
     bool m_struck = false;
 };

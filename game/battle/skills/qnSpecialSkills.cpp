@@ -216,9 +216,13 @@ void qnGameObjectSkillBuild::updateSkillCast(float dt)
         showBuildProgress(m_building.get(), m_elapsed / m_buildSeconds);
         return;
     }
-    qnBattle::getCurrentStageProgress()
-        ->createNpc(getBuildingId(), m_owner.getFaction(), qnStageSpawner::ROW_HEALTH, m_buildPos, false)
-        ->setSeeDir(m_owner.getSeeDir());
+    // A unit of no row could not be hit, and would keep the stage from ever being cleared.
+    const qnGameObjectData& row = qnGameObjectManager::getInstance()->getGameObjectData(getBuildingId());
+    if (!row.id.empty()) {
+        qnBattle::getCurrentStageProgress()
+            ->createNpc(row, m_owner.getFaction(), qnStageSpawner::ROW_HEALTH, m_buildPos, false)
+            ->setSeeDir(m_owner.getSeeDir());
+    }
     finishCast();
 }
 

@@ -1,3 +1,5 @@
+#include "engine/sprite/qnSprite.h"
+#include "game/battle/hero/qnHeroSkillCrossKnife.h"
 #include "game/battle/hero/qnTowerHero.h"
 #include "game/battle/hero/qnWeaponHeroSkill.h"
 #include "game/battle/weapons/WeaponFactory.h"
@@ -94,6 +96,52 @@ TEST_P(HeroSkillTest, MayBeCastAgainAndCutShortAtAnyTime)
     step(2);
     endBattle();
     EXPECT_EQ(qnBattle::getCurrentGameMap(), nullptr);
+}
+
+struct CrossKnifeTest : testing::Test, test::HeadlessBattle {
+    CrossKnifeTest() { startBattle(); }
+
+    /// The two knives, the one from the left first.
+    std::vector<const qnSprite*> knives() const
+    {
+        std::vector<const qnSprite*> found;
+        for (const rt::Node* child : map().getParent()->getChildren()) {
+            if (const auto* sprite = dynamic_cast<const qnSprite*>(child);
+                sprite && sprite->getSpriteName() == "ammo_43")
+                found.push_back(sprite);
+        }
+        std::ranges::sort(found, {}, [](const qnSprite* knife) { return knife->getPosition().x; });
+        return found;
+    }
+};
+
+TEST_F(CrossKnifeTest, TheKnivesStrikeOnceAtTheCastlesHeightAndSlowDownBelowIt)
+{
+    const Unit victim = spawn("dummy", {610, 185});
+    const float strikeY = map().getScreenPosByMapPos(tower().getPos()).y;
+    auto* skill = rt::make<qnHeroSkillCrossKnife>();
+    skill->initSkill({.damage = 7});
+    map().addChild(skill);
+
+    std::vector<float> fallAbove;
+    std::vector<float> fallBelow;
+    float lastY = 640;
+    bool struckAbove = false;
+    while (knives().size() == 2 && knives()[0]->getPosition().y < lastY + 1) {
+        const float y = knives()[0]->getPosition().y;
+        EXPECT_EQ(knives()[1]->getPosition().y, y);
+        struckAbove |= y > strikeY && victim->getHealth() < 100;
+        (lastY > strikeY ? fallAbove : fallBelow).push_back(lastY - y);
+        lastY = y;
+        step();
+    }
+    EXPECT_FALSE(struckAbove);
+    ASSERT_GE(fallAbove.size(), 3u);
+    ASSERT_GE(fallBelow.size(), 3u);
+    EXPECT_NEAR(fallBelow[1] / fallAbove[1], 0.3f, 0.01f);
+    EXPECT_GT(strikeY - lastY, 15);
+    ASSERT_TRUE(runUntil([&] { return knives().empty(); }, 3));
+    EXPECT_EQ(victim->getHealth(), 93);
 }
 
 struct TowerHeroTest : testing::Test, test::HeadlessBattle {

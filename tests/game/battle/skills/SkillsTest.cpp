@@ -167,6 +167,12 @@ const SkillCase SKILL_CASES[] = {
      }},
     {"build, skill_1_param1=0", "ai_param1=hut, skill_range=500",
      [](UnitTest& t, qnDefaultObject*) { EXPECT_TRUE(t.appears("hut")); }},
+    {"build, ai_param1=nowhere", "skill_1_param1=1, skill_range=500",
+     [](UnitTest& t, qnDefaultObject* unit) {
+         ASSERT_TRUE(t.reaches(unit, AI_STATE_ATTACK));
+         t.runFor(1.5f);
+         EXPECT_EQ(t.objects().getUnits().size(), 2u);
+     }},
     {"ladder_up", "ai_action_type=hit_and_transform_to, ai_transform_to=dummy",
      [](UnitTest& t, qnDefaultObject* unit) {
          ASSERT_TRUE(t.appears("dummy"));

@@ -142,6 +142,20 @@ TEST_P(WeaponTypeTest, StrikesInItsOwnWay)
     GetParam().check(*this);
 }
 
+struct StrikeOnTheDyingTest : testing::Test, Range {};
+
+TEST_F(StrikeOnTheDyingTest, NoOneIsTransformedAfterDeath)
+{
+    equip({.weapon_type = "transform", .damage = 10, .damage_range = 100, .effect_probability = 100});
+    enemies[0]->setHealth(5);
+    tap(POINT);
+    runFor(0.15f);
+    enemies[1]->setMessage(qnMessage(UnitCommand::Dead));
+    runFor(1);
+    EXPECT_TRUE(unitsOf("sheep").empty());
+    EXPECT_EQ(unitsOf("dummy").size(), 2u);
+}
+
 struct WeaponSpreadTest : testing::Test, test::HeadlessBattle {
     /// The clockwise headings of the shots of a tap on the empty sky.
     std::vector<long> headingsOf(const std::string& pattern, int count)
