@@ -7,6 +7,7 @@
 #include "game/data/hub/qnGame.h"
 #include "game/scenes/story/CinemaAttributes.h"
 
+#include <algorithm>
 #include <optional>
 
 namespace {
@@ -113,6 +114,8 @@ void qnCinemaObject::prepareAction()
 
 bool qnCinemaObject::runAction(const qnCinemaAction& action, float dt)
 {
+    // The last frame of an action counts only the time that was left, so a move ends on its point.
+    const float spent = std::max(std::min(m_timeLeft, dt), 0.0f);
     m_timeLeft -= dt;
     const bool over = m_timeLeft <= 0;
     switch (action.kind) {
@@ -121,12 +124,12 @@ bool qnCinemaObject::runAction(const qnCinemaAction& action, float dt)
             pose(*m_actor.sprite, action);
         return true;
     case Kind::Move:
-        m_actor.offset += (action.to - action.from) * std::min(dt / action.time, 1.0f);
+        m_actor.offset += (action.to - action.from) * (spent / action.time);
         if (over)
             m_actor.offset.x = action.to.x;
         break;
     case Kind::Fade:
-        m_actor.alpha = over ? action.alpha : m_actor.alpha + m_fadeDelta * dt / action.time;
+        m_actor.alpha = over ? action.alpha : m_actor.alpha + m_fadeDelta * spent / action.time;
         break;
     case Kind::Delay:
         break;

@@ -74,6 +74,34 @@ TEST_F(CutSceneTest, AnActorKeepsItsPlaceAndAlphaFromSceneToSceneAndLeavesAtTheE
     EXPECT_EQ(findActor(), nullptr);
 }
 
+TEST_F(CutSceneTest, AMoveEndsOnItsPointThoughItsTimeIsNoWholeNumberOfFrames)
+{
+    struct Case {
+        const char* path;
+        float seconds;
+        rt::Vec2 end;
+    };
+    const Case cases[] = {
+        {"400,30,400,0", 0.15f, {400, 0}},
+        {"70,120,-8,78", 0.25f, {-8, 78}},
+        {"0,0,-50,200", 1.5f, {-50, 200}},
+    };
+    startBattle();
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.path);
+        play(actorDoing(std::string("<move pos='") + each.path + "' time='" + std::to_string(each.seconds) +
+                        "'/> <delay time='1'/>"));
+        const rt::Ref<qnSprite> actor = findActor();
+        ASSERT_TRUE(actor);
+        runFor(each.seconds + 0.5f);
+        const rt::Vec2 offset = actor->getPosition() - tower().getPos();
+        EXPECT_NEAR(offset.x, each.end.x, 0.01);
+        EXPECT_NEAR(offset.y, each.end.y, 0.01);
+        runFor(1);
+        EXPECT_FALSE(isPlaying());
+    }
+}
+
 TEST_F(CutSceneTest, ASceneWaitsForItsTalkAndNoTouchSkipsIt)
 {
     startBattle();
