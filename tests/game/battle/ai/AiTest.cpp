@@ -23,6 +23,17 @@ TEST_F(Ai, WalksIntoRangeStrikesAtItsFramesAndTurnsToTheNextTarget)
     EXPECT_TRUE(towerGetsHurt());
 }
 
+TEST_F(Ai, TwoDefendersThatFaceEachOtherThrowABlowBackOnlyOnce)
+{
+    const std::string defender = "ai_type=defender, ai_action_type=reflect, move_speed=0, health=1000000";
+    const Unit ours = spawnSoldier(defender, {300, 185}, Faction::Player);
+    const Unit theirs = spawnSoldier(defender, {500, 185}, Faction::Enemy);
+    step();
+    ours->setDamageAndGetDamageResult(theirs.get(), {.damage = 10});
+    EXPECT_EQ(ours->getHealth(), 1000000 - 10);
+    EXPECT_EQ(theirs->getHealth(), 1000000 - 10);
+}
+
 TEST_F(Ai, ChoosesTheNearestThatItMayAndCanAttack)
 {
     const Unit unit = spawnSoldier("attack_type=soldier");
