@@ -130,12 +130,17 @@ void qnAiDefender::reflect(const qnMessage& damage)
 {
     const float amount = damage.getMessageFloat(DamageItem::Amount);
     qnDefaultObject* attacker = qnField::getAliveUnit(damage.getMessageLong(DamageItem::AttackerId));
-    if (amount <= 0 || !attacker)
+    // A blow that is itself thrown back is not thrown back again, or two defenders that face each other would
+    // trade it without end.
+    static bool reflecting = false;
+    if (amount <= 0 || !attacker || reflecting)
         return;
     if (!std::exchange(m_takingRevenge, true))
         unit().setSpriteState("attack");
+    reflecting = true;
     attacker->setDamage(&unit(), {.sourcePos = unit().getPos(), .hitPos = attacker->getPos()},
                         {amount, damage.getMessageInt(DamageItem::Critical) == 1}, 1);
+    reflecting = false;
 }
 
 void qnAiBunker::start()
