@@ -133,7 +133,7 @@ void measureBattles()
         game.goHome();
         LateGame::draw();
         window.present();
-        if (played == FEW_BATTLES || played == MANY_BATTLES)
+        if (played % FEW_BATTLES == 0)
             printMemory(("At home after " + std::to_string(played) + " battles").c_str());
     }
 }
