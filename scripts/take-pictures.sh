@@ -19,6 +19,7 @@ QUIET_SECONDS=6
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 coproc PILOT { "$pilot" --size "$SIZE" --lang en --data-dir "$work" - 2>"$work/log"; }
+# shellcheck disable=SC2153 # coproc sets it
 pilot_pid=$PILOT_PID
 
 fail()
