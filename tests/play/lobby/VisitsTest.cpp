@@ -96,12 +96,14 @@ TEST_F(Visits, ABossInvadesAfterADayAndStaysUntilItIsFought)
     comeOnDay(3);
     ASSERT_EQ(progress().bossInvadeState, -3);
     EXPECT_TRUE(says(getText("msg_cap_boss_invade")));
+    const std::string boss = findFirstBoss(3)->sprite_id;
+    EXPECT_TRUE(shows(boss));
     returnAfter(0);
     EXPECT_FALSE(shows("effect_85") || shows("effect_86"));
+    EXPECT_FALSE(shows(boss)) << "the stage has no boss in the tables of a fresh launch";
 
     setBossesOfRegion3({wolf});
     revisit();
-    const std::string boss = findFirstBoss(3)->sprite_id;
     for (const char* doing : {".run", ".attack", ".wait"})
         ASSERT_TRUE(awaitSprite(boss + doing, 600)) << doing;
     play("tap-sprite " + boss + ".wait\nuntil st_game\nwait 2");
