@@ -114,6 +114,39 @@ TEST_F(Visits, ABossInvadesAfterADayAndStaysUntilItIsFought)
     EXPECT_TRUE(shows("effect_86"));
 }
 
+TEST_F(Visits, AFlyingBossOverThePondKeepsToTheAirAboveIt)
+{
+    settleIn(FIRST_BOSS_REGION + 1);
+    setBossesOfRegion3({{"npc_143", qnBossSpawnData::LAST_ZONE}});
+    const_cast<qnStageData&>(qnStageManager::getInstance()->getStageData("3")).field_type = FieldType::Water;
+    comeOnDay(2);
+    ASSERT_EQ(progress().bossInvadeState, -3);
+
+    const auto findBoss = [] {
+        for (rt::Node* child : g_mainPost->getChildren()) {
+            if (auto* boss = dynamic_cast<qnMainPostBossAction*>(child))
+                return boss;
+        }
+        return static_cast<qnMainPostBossAction*>(nullptr);
+    };
+    ASSERT_TRUE(findBoss());
+    // From where it lands on the pond it roams the air over it, 30 above the ground that a walker would keep to.
+    constexpr qnRect<float> AIR_OVER_POND{287, 297, 337, 330};
+    constexpr float LAST_STEP = 1; ///< By which it may overshoot its target.
+    qnRect<float> roamed{AIR_OVER_POND.x2, AIR_OVER_POND.y2, AIR_OVER_POND.x1, AIR_OVER_POND.y1};
+    for (int sample = 0; sample < 600; ++sample) {
+        play("wait 0.1");
+        const rt::Vec2 at = findBoss()->getPosition();
+        roamed = {std::min(roamed.x1, at.x), std::min(roamed.y1, at.y), std::max(roamed.x2, at.x),
+                  std::max(roamed.y2, at.y)};
+    }
+    EXPECT_GE(roamed.x1, AIR_OVER_POND.x1 - LAST_STEP);
+    EXPECT_LE(roamed.x2, AIR_OVER_POND.x2 + LAST_STEP);
+    EXPECT_GE(roamed.y1, AIR_OVER_POND.y1 - LAST_STEP);
+    EXPECT_LE(roamed.y2, AIR_OVER_POND.y2 + LAST_STEP);
+    EXPECT_GT(roamed.height(), AIR_OVER_POND.height() / 2) << "it has flown about";
+}
+
 TEST_F(Visits, NoInvasionStartsWithoutABossToLeadIt)
 {
     settleIn(FIRST_BOSS_REGION + 1);
