@@ -1,11 +1,14 @@
 #include "game/data/hub/ServerProtocol.h"
 #include "game/data/tables/AppConst.h"
 #include "game/data/tables/battle/qnGameObjectData.h"
+#include "game/data/tables/battle/qnGameObjectManager.h"
 #include "game/data/tables/battle/qnStageManager.h"
 #include "game/lobby/base/qnMainPostBossAction.h"
 #include "runtime/Director.h"
 #include "tests/play/lobby/HomeBaseTest.h"
 #include "tests/support/engine/LoopbackServer.h"
+
+#include <set>
 
 namespace {
 
@@ -21,6 +24,29 @@ protected:
     }
 
     static bool isInvaded() { return progress().bossInvadeState < 0; }
+
+    /// Has the boss of that row invade, from a stage on that ground, a day after the player came. A sprite given
+    /// takes the place of the row's until the game is launched again.
+    void invadeWith(const std::string& npc, FieldType ground, const std::string& sprite = {})
+    {
+        settleIn(FIRST_BOSS_REGION + 1);
+        if (!sprite.empty())
+            const_cast<qnGameObjectData&>(qnGameObjectManager::getInstance()->getGameObjectData(npc)).sprite_id =
+                sprite;
+        setBossesOfRegion3({{npc, qnBossSpawnData::LAST_ZONE}});
+        const_cast<qnStageData&>(qnStageManager::getInstance()->getStageData("3")).field_type = ground;
+        comeOnDay(2);
+        ASSERT_EQ(progress().bossInvadeState, -3);
+    }
+
+    static qnMainPostBossAction* findBoss()
+    {
+        for (rt::Node* child : g_mainPost->getChildren()) {
+            if (auto* boss = dynamic_cast<qnMainPostBossAction*>(child))
+                return boss;
+        }
+        return nullptr;
+    }
 
     /// Makes these the only bosses of the first ten regions, until the game is launched again.
     static void setBossesOfRegion3(const std::vector<qnBossSpawnData>& bosses)
@@ -96,12 +122,14 @@ TEST_F(Visits, ABossInvadesAfterADayAndStaysUntilItIsFought)
     comeOnDay(3);
     ASSERT_EQ(progress().bossInvadeState, -3);
     EXPECT_TRUE(says(getText("msg_cap_boss_invade")));
+    const std::string boss = findFirstBoss(3)->sprite_id;
+    EXPECT_TRUE(shows(boss));
     returnAfter(0);
     EXPECT_FALSE(shows("effect_85") || shows("effect_86"));
+    EXPECT_FALSE(shows(boss)) << "the stage has no boss in the tables of a fresh launch";
 
     setBossesOfRegion3({wolf});
     revisit();
-    const std::string boss = findFirstBoss(3)->sprite_id;
     for (const char* doing : {".run", ".attack", ".wait"})
         ASSERT_TRUE(awaitSprite(boss + doing, 600)) << doing;
     play("tap-sprite " + boss + ".wait\nuntil st_game\nwait 2");
@@ -110,6 +138,46 @@ TEST_F(Visits, ABossInvadesAfterADayAndStaysUntilItIsFought)
     play("until st_main");
     EXPECT_FALSE(isInvaded());
     EXPECT_TRUE(shows("effect_86"));
+}
+
+TEST_F(Visits, AFlyingBossOverThePondKeepsToTheAirAboveIt)
+{
+    invadeWith("npc_143", FieldType::Water);
+    ASSERT_TRUE(findBoss());
+    // From where it lands on the pond it roams the air over it, 30 above the ground that a walker would keep to.
+    constexpr qnRect<float> AIR_OVER_POND{287, 297, 337, 330};
+    constexpr float LAST_STEP = 1; ///< By which it may overshoot its target.
+    qnRect<float> roamed{AIR_OVER_POND.x2, AIR_OVER_POND.y2, AIR_OVER_POND.x1, AIR_OVER_POND.y1};
+    for (int sample = 0; sample < 600; ++sample) {
+        play("wait 0.1");
+        const rt::Vec2 at = findBoss()->getPosition();
+        roamed = {std::min(roamed.x1, at.x), std::min(roamed.y1, at.y), std::max(roamed.x2, at.x),
+                  std::max(roamed.y2, at.y)};
+    }
+    EXPECT_GE(roamed.x1, AIR_OVER_POND.x1 - LAST_STEP);
+    EXPECT_LE(roamed.x2, AIR_OVER_POND.x2 + LAST_STEP);
+    EXPECT_GE(roamed.y1, AIR_OVER_POND.y1 - LAST_STEP);
+    EXPECT_LE(roamed.y2, AIR_OVER_POND.y2 + LAST_STEP);
+    EXPECT_GT(roamed.height(), AIR_OVER_POND.height() / 2) << "it has flown about";
+}
+
+TEST_F(Visits, ABossThatCannotAttackOnlyWaitsAndRuns)
+{
+    const std::string horse = "wmapnpc_9"; // Which only runs and stands.
+    invadeWith("npc_7", FieldType::Land, horse);
+    ASSERT_TRUE(findBoss());
+    // Where it would wait for the end of an attack that it cannot play, it would stand for good.
+    constexpr int SAMPLES = 1200;
+    int lateRuns = 0;
+    bool wasRunning = false;
+    for (int sample = 0; sample < SAMPLES; ++sample) {
+        play("wait 0.1");
+        const bool isRunning = shows(horse + ".run");
+        if (isRunning && !wasRunning && sample >= SAMPLES / 2)
+            ++lateRuns;
+        wasRunning = isRunning;
+    }
+    EXPECT_GE(lateRuns, 2) << "it still roams";
 }
 
 TEST_F(Visits, NoInvasionStartsWithoutABossToLeadIt)
