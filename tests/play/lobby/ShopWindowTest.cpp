@@ -1,14 +1,9 @@
-#include "engine/sprite/qnSprite.h"
 #include "game/data/tables/AppConst.h"
 #include "game/data/tables/qnShop.h"
 #include "game/lobby/shop/ShopOffers.h"
 #include "game/lobby/shop/qnWindowShop.h"
 #include "game/ui/Texts.h"
-#include "runtime/text/Label.h"
 #include "tests/play/lobby/LobbyWindowTest.h"
-
-#include <limits>
-#include <utility>
 
 namespace {
 
@@ -165,30 +160,6 @@ TEST_F(ShopWindowTest, AnAdGivesTheItemThatItWasShownFor)
 /// The panel's art has two price bars at its foot; the first one's top lies this share of its height up.
 constexpr float PRICE_BARS_TOP = 101.0f / 304;
 
-const rt::Node* findPanel(const rt::Node& node)
-{
-    if (const auto* sprite = dynamic_cast<const qnSprite*>(&node); sprite && sprite->getSpriteName() == "ui/back_1")
-        return sprite;
-    for (const rt::Ref<rt::Node>& child : node.getChildren()) {
-        if (const rt::Node* panel = findPanel(*child))
-            return panel;
-    }
-    return nullptr;
-}
-
-/// The lowest point of the panel's text in window points, and how many paragraphs it has.
-std::pair<float, int> textFoot(const rt::Node& node)
-{
-    std::pair<float, int> foot{std::numeric_limits<float>::max(), 0};
-    if (const auto* text = dynamic_cast<const rt::TextBlock*>(&node); text && !text->getString().empty())
-        foot = {text->getTransformToWorld().apply(text->getTextBounds()).origin.y, 1};
-    for (const rt::Ref<rt::Node>& child : node.getChildren()) {
-        const auto [lowest, count] = textFoot(*child);
-        foot = {std::min(foot.first, lowest), foot.second + count};
-    }
-    return foot;
-}
-
 class ShopPanelTest : public ShopWindowTest, public testing::WithParamInterface<desktop::Locale> {
 protected:
     void SetUp() override
@@ -210,12 +181,11 @@ TEST_P(ShopPanelTest, TheLongestTextEndsAboveThePriceBars)
     play("wait 1");
     ASSERT_TRUE(screen().hasLabel(getText("warn_full_inventory")));
 
-    const rt::Node* panel = findPanel(*frontWindow());
-    ASSERT_TRUE(panel);
-    const rt::Rect box = panel->getWorldBoundingBox();
-    const auto [lowest, paragraphs] = textFoot(*panel);
-    EXPECT_EQ(paragraphs, 5) << "the title and description, the ad line, the warning and the cool-down";
-    EXPECT_GE(lowest, box.origin.y + box.size.y * PRICE_BARS_TOP);
+    const rt::Rect box = panel().getWorldBoundingBox();
+    const std::vector<rt::Rect> texts = panelContents().texts;
+    EXPECT_EQ(texts.size(), 5) << "the title and description, the ad line, the warning and the cool-down";
+    for (const rt::Rect& text : texts)
+        EXPECT_GE(text.origin.y, box.origin.y + box.size.y * PRICE_BARS_TOP);
 }
 
 INSTANTIATE_TEST_SUITE_P(BothLanguages, ShopPanelTest,
