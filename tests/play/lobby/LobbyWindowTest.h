@@ -1,9 +1,13 @@
 #pragma once
 
+#include "engine/sprite/qnSprite.h"
 #include "game/data/upgrade/qnUpgradePartsManager.h"
 #include "game/lobby/upgrade/common/qnWindowUpgradeCommon.h"
 #include "runtime/Director.h"
+#include "runtime/text/Label.h"
 #include "tests/play/BattlePlayTest.h"
+
+#include <vector>
 
 /// Starts at the home base as a rich player who has read every tutorial.
 class LobbyWindowTest : public BattlePlayTest {
@@ -22,6 +26,30 @@ protected:
     }
 
     static qnWindowUpgradeCommon* frontWindow() { return findFrontWindow(*rt::director().runningScene()); }
+
+    /// The explanation panel of the front window.
+    static const rt::Node& panel()
+    {
+        const qnWindowUpgradeCommon* window = frontWindow();
+        const rt::Node* found = window ? findPanel(*window) : nullptr;
+        if (!found)
+            throw pilot::Failure("the front window has no explanation panel");
+        return *found;
+    }
+
+    /// Where the texts and the pictures on the panel lie, in window points.
+    struct PanelContents {
+        std::vector<rt::Rect> texts;
+        std::vector<rt::Rect> pictures;
+    };
+
+    static PanelContents panelContents()
+    {
+        PanelContents contents;
+        for (const rt::Ref<rt::Node>& child : panel().getChildren())
+            collectPanelContents(*child, contents);
+        return contents;
+    }
 
     /// Two clicks on an action button of the front window, with no frame between them.
     static void doubleClick(int buttonKind)
@@ -62,6 +90,29 @@ protected:
     }
 
 private:
+    static const rt::Node* findPanel(const rt::Node& node)
+    {
+        if (const auto* sprite = dynamic_cast<const qnSprite*>(&node); sprite && sprite->getSpriteName() == "ui/back_1")
+            return sprite;
+        for (const rt::Ref<rt::Node>& child : node.getChildren()) {
+            if (const rt::Node* found = findPanel(*child))
+                return found;
+        }
+        return nullptr;
+    }
+
+    static void collectPanelContents(const rt::Node& node, PanelContents& contents)
+    {
+        if (!node.isVisible())
+            return;
+        if (const auto* text = dynamic_cast<const rt::TextBlock*>(&node); text && !text->getString().empty())
+            contents.texts.push_back(text->getTransformToWorld().apply(text->getTextBounds()));
+        if (const auto* picture = dynamic_cast<const rt::Sprite*>(&node); picture && picture->getTexture())
+            contents.pictures.push_back(picture->getWorldBoundingBox());
+        for (const rt::Ref<rt::Node>& child : node.getChildren())
+            collectPanelContents(*child, contents);
+    }
+
     static qnWindowUpgradeCommon* findFrontWindow(rt::Node& node)
     {
         auto* front = dynamic_cast<qnWindowUpgradeCommon*>(&node);

@@ -157,4 +157,39 @@ TEST_F(ShopWindowTest, AnAdGivesTheItemThatItWasShownFor)
     EXPECT_EQ(countItems(), items + item(ofTheDay).buy_size);
 }
 
+/// The panel's art has two price bars at its foot; the first one's top lies this share of its height up.
+constexpr float PRICE_BARS_TOP = 101.0f / 304;
+
+class ShopPanelTest : public ShopWindowTest, public testing::WithParamInterface<desktop::Locale> {
+protected:
+    void SetUp() override
+    {
+        options.host.locale = GetParam();
+        ShopWindowTest::SetUp();
+    }
+};
+
+TEST_P(ShopPanelTest, TheLongestTextEndsAboveThePriceBars)
+{
+    // The free draw into a full inventory while its cool-down runs: description, ad line, warning and cool-down.
+    select(ShopTab::Parts, ShopIndex::FreeDraw);
+    pilot().host().ads().setOutcome(AdOutcome::Skipped);
+    watchAd();
+    progress().inventoryCapacity = progress().getInventorySize();
+    select(ShopTab::Items, getShopTabItems(ShopTab::Items).front());
+    select(ShopTab::Parts, ShopIndex::FreeDraw);
+    play("wait 1");
+    ASSERT_TRUE(screen().hasLabel(getText("warn_full_inventory")));
+
+    const rt::Rect box = panel().getWorldBoundingBox();
+    const std::vector<rt::Rect> texts = panelContents().texts;
+    EXPECT_EQ(texts.size(), 5) << "the title and description, the ad line, the warning and the cool-down";
+    for (const rt::Rect& text : texts)
+        EXPECT_GE(text.origin.y, box.origin.y + box.size.y * PRICE_BARS_TOP);
+}
+
+INSTANTIATE_TEST_SUITE_P(BothLanguages, ShopPanelTest,
+                         testing::Values(desktop::Locale{"en", "US"}, desktop::Locale{"ko", "KR"}),
+                         [](const auto& instance) { return instance.param.language; });
+
 } // namespace

@@ -277,4 +277,54 @@ TEST_F(UpgradeWindowsTest, ASecondClickBeforeTheRefreshGetsNothingOnCreditAndPay
     EXPECT_FALSE(screen().hasSprite("ui/coldui_3")) << "a line at its maximum shows no price";
 }
 
+class PartsPanelTest : public UpgradeWindowsTest, public testing::WithParamInterface<desktop::Locale> {
+protected:
+    void SetUp() override
+    {
+        options.host.locale = GetParam();
+        UpgradeWindowsTest::SetUp();
+    }
+};
+
+TEST_P(PartsPanelTest, TheStatLinesOfTheStrongestWeaponsStayClearOfThePictures)
+{
+    // The best rolls of five-star weapons one level below their last: the widest numbers that the panels show.
+    struct Case {
+        const int* slot;
+        qnUpgradePartsStat rolled;
+        std::vector<std::string> path;
+    };
+    const Case cases[] = {
+        {&progress().castlePartsSlot[CastleSlot::Weapon], {349, 0, 629.5f, 11.6f, 11.6f}, {"ui/cbutton_0"}},
+        {&progress().heroPartsSlot[HeroSlot::Weapon], {0, 0, 5171.4f, 11.5f, 11.5f}, {HERO_TAB, "ui/hbutton_1"}},
+    };
+    for (const Case& weapon : cases) {
+        qnUpgradePartsSaveData& saved = progress().getInventoryDataByUniqueIndex(*weapon.slot).part;
+        saved.grade = MAX_PARTS_GRADE;
+        saved.rolledStats = weapon.rolled;
+        saved.level = qnUpgradePartsManager::getInstance()->getMaxUpgradePartsLevel(part(*weapon.slot).parts_type,
+                                                                                    MAX_PARTS_GRADE) -
+                      1;
+        tap(HUB);
+        for (const std::string& button : weapon.path)
+            tap(button);
+        ASSERT_TRUE(screen().hasLabel(formatText("%d→%d", saved.level, saved.level + 1)));
+
+        const PanelContents shown = panelContents();
+        for (const rt::Rect& text : shown.texts) {
+            for (const rt::Rect& picture : shown.pictures) {
+                const rt::Rect both = text.intersection(picture);
+                EXPECT_FALSE(both.size.x > 0 && both.size.y > 0)
+                    << "a text at " << text.origin.x << "," << text.origin.y << " lies under a picture at "
+                    << picture.origin.x << "," << picture.origin.y;
+            }
+        }
+        play("back\nwait 0.5\nback\nwait 0.5");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(BothLanguages, PartsPanelTest,
+                         testing::Values(desktop::Locale{"en", "US"}, desktop::Locale{"ko", "KR"}),
+                         [](const auto& instance) { return instance.param.language; });
+
 } // namespace

@@ -9,8 +9,9 @@
 namespace {
 
 constexpr std::array<int, HeroSlot::Count> TAB_PICTURES{12, 14, 18, 16};
-// Stands clear of the panel's longest stat line.
-constexpr Placement PREVIEW{.at = {291, 180}, .scale = 1.3f};
+// Stands clear of the panel's longest stat line, the power of a five-star weapon near its last level, and of the
+// detail button.
+constexpr Placement PREVIEW{.at = {302, 184}, .scale = 1.0f};
 constexpr Placement SKILL_ICON{.at = {250, 220}};
 
 std::string skillId(const qnUpgradePartsData& part)
