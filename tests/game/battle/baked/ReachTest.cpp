@@ -139,6 +139,22 @@ TEST_F(ReachTest, TheUnitsThatTheCodeNamesFitTheirCases)
         EXPECT_TRUE(rowOf(flyer).move_type & MoveType::Fly) << flyer;
     EXPECT_EQ(rowOf("npc_108_1").ai_param1, "transport");
     EXPECT_EQ(rowOf("npc_120").ai_param2, "break_touch");
+
+    // The two bodies that never invade the base are those of sea bosses, which cannot come ashore.
+    const qnStageManager& stages = *qnStageManager::getInstance();
+    for (const std::string_view vessel : {"npc_203", "npc_206"}) {
+        int guarded = 0;
+        for (int region = 1; region <= EPISODE_2_LAST_REGION; ++region) {
+            const qnStageData& row = stages.getStageData(std::to_string(region));
+            for (const qnBossSpawnData& boss : row.bossList) {
+                if (rowOf(boss.npcId).sprite_id == vessel) {
+                    ++guarded;
+                    EXPECT_EQ(row.field_type, FieldType::Water) << vessel << " in region " << region;
+                }
+            }
+        }
+        EXPECT_GT(guarded, 0) << vessel << " guards no region";
+    }
 }
 
 } // namespace
