@@ -133,7 +133,7 @@ TEST_F(ReachTest, EveryBossCanInvadeTheBase)
 
 TEST_F(ReachTest, TheUnitsThatTheCodeNamesFitTheirCases)
 {
-    expectAll(units, "npc_28 npc_29 npc_33 npc_34_1 npc_34_2 npc_108_1 npc_120 npc_211 npc_215");
+    expectAll(units, "tower_0 tower_1 npc_28 npc_29 npc_33 npc_34_1 npc_34_2 npc_108_1 npc_120 npc_211 npc_215");
     EXPECT_TRUE(rowOf("npc_4").can_in_bunker);
     for (const char* flyer : {"npc_33", "npc_34_1", "npc_34_2"})
         EXPECT_TRUE(rowOf(flyer).move_type & MoveType::Fly) << flyer;
