@@ -121,6 +121,18 @@ TEST_F(ReachTest, EveryWayToPlayIsMet)
                            "fill_magic ammo_magic direct_magic hero_skill");
 }
 
+TEST_F(ReachTest, NeighbouringRegionsDrawOnDifferentUnits)
+{
+    const auto unitsOf = [](int region) {
+        Words drawn;
+        for (const qnNpcSpawnData& entry : qnStageManager::getInstance()->getStageData(std::to_string(region)).npcList)
+            drawn.insert(entry.npcId);
+        return drawn;
+    };
+    for (int region = 2; region <= EPISODE_2_LAST_REGION; ++region)
+        EXPECT_NE(unitsOf(region), unitsOf(region - 1)) << "regions " << region - 1 << " and " << region;
+}
+
 TEST_F(ReachTest, EveryBossCanInvadeTheBase)
 {
     const qnStageManager& stages = *qnStageManager::getInstance();
