@@ -4,11 +4,12 @@ namespace {
 
 using testing::HasSubstr;
 
-/// A source whose second line is wrong.
+/// A source whose second line is wrong, and the units that it may need beside the imp.
 struct Mistake {
     const char* file;
     const char* text;
     const char* complaint;
+    const char* units = "";
 };
 
 constexpr const char* ART = "art/ui/bad.svg";
@@ -24,11 +25,15 @@ constexpr Mistake BROKEN_REFERENCES[] = {
     {OBJECTS, "id,attack_frame\nimp,3;4", "attack frame 4 is past the end"},
     {OBJECTS, "id,attack_frame\nogre,auto,sprite_id=imp,attack_id=wait", "'imp.wait' has no strike frame"},
     {STAGES, "id,spawns\n1,imp:1;toad:2", "unknown object 'toad'"},
+    {STAGES, "id,spawns\n1,imp:1;toad:2", "'toad' lacks the object type spawn", "id,object_type\ntoad,npc"},
     {STAGES, "id,wave\n1,imp;1;5;3;toad;2;5;3", "unknown object 'toad'"},
     {STAGES, "id,background\n1,moor", "unknown map 'moor'"},
     {STAGES, "id,bgm\n1,sound/jig", "unknown music 'sound/jig'"},
     {STAGES, "id,use_weapon\n1,sling", "unknown weapon 'sling'"},
     {"tables/region.csv", "id,stage_id\n1,7", "unknown stage '7'"},
+    {"tables/weapon.csv", "id,equip_type,param1\nnet,prisoner,toad", "unknown object 'toad'"},
+    {"tables/constant.csv", "id,value\nstun_effect,spark", "unknown sprite 'spark'"},
+    {"tables/fcookie.csv", "id,string_id\n1,bye", "unknown string 'bye'"},
     {"scenes/a.xml", "<cinema><scene>\n<talk id='imp' msg='bye'/></scene></cinema>", "unknown string 'bye'"},
     {"scenes/a.xml", "<cinema><scene><object id='imp'>\n<action state='run'/></object></scene></cinema>",
      "'imp' has no state 'run'"},
@@ -64,6 +69,8 @@ constexpr Mistake MALFORMED_SOURCES[] = {
 
 void expectRefused(const test::Workshop& workshop, const Mistake& mistake)
 {
+    if (*mistake.units != '\0')
+        workshop.write("tables/object/more.csv", mistake.units);
     workshop.write(mistake.file, mistake.text);
     const test::Workshop::Outcome outcome = workshop.bake();
     EXPECT_FALSE(outcome.succeeded) << mistake.text;

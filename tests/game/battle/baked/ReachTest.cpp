@@ -121,6 +121,18 @@ TEST_F(ReachTest, EveryWayToPlayIsMet)
                            "fill_magic ammo_magic direct_magic hero_skill");
 }
 
+TEST_F(ReachTest, NeighbouringRegionsDrawOnDifferentUnits)
+{
+    const auto unitsOf = [](int region) {
+        Words drawn;
+        for (const qnNpcSpawnData& entry : qnStageManager::getInstance()->getStageData(std::to_string(region)).npcList)
+            drawn.insert(entry.npcId);
+        return drawn;
+    };
+    for (int region = 2; region <= EPISODE_2_LAST_REGION; ++region)
+        EXPECT_NE(unitsOf(region), unitsOf(region - 1)) << "regions " << region - 1 << " and " << region;
+}
+
 TEST_F(ReachTest, EveryBossCanInvadeTheBase)
 {
     const qnStageManager& stages = *qnStageManager::getInstance();
@@ -133,12 +145,28 @@ TEST_F(ReachTest, EveryBossCanInvadeTheBase)
 
 TEST_F(ReachTest, TheUnitsThatTheCodeNamesFitTheirCases)
 {
-    expectAll(units, "npc_28 npc_29 npc_33 npc_34_1 npc_34_2 npc_108_1 npc_120 npc_211 npc_215");
+    expectAll(units, "tower_0 tower_1 npc_28 npc_29 npc_33 npc_34_1 npc_34_2 npc_108_1 npc_120 npc_211 npc_215");
     EXPECT_TRUE(rowOf("npc_4").can_in_bunker);
     for (const char* flyer : {"npc_33", "npc_34_1", "npc_34_2"})
         EXPECT_TRUE(rowOf(flyer).move_type & MoveType::Fly) << flyer;
     EXPECT_EQ(rowOf("npc_108_1").ai_param1, "transport");
     EXPECT_EQ(rowOf("npc_120").ai_param2, "break_touch");
+
+    // The two bodies that never invade the base are those of sea bosses, which cannot come ashore.
+    const qnStageManager& stages = *qnStageManager::getInstance();
+    for (const std::string_view vessel : {"npc_203", "npc_206"}) {
+        int guarded = 0;
+        for (int region = 1; region <= EPISODE_2_LAST_REGION; ++region) {
+            const qnStageData& row = stages.getStageData(std::to_string(region));
+            for (const qnBossSpawnData& boss : row.bossList) {
+                if (rowOf(boss.npcId).sprite_id == vessel) {
+                    ++guarded;
+                    EXPECT_EQ(row.field_type, FieldType::Water) << vessel << " in region " << region;
+                }
+            }
+        }
+        EXPECT_GT(guarded, 0) << vessel << " guards no region";
+    }
 }
 
 } // namespace
