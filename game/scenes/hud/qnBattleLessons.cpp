@@ -78,7 +78,8 @@ void qnBattleLessons::endTalk(int tutorial)
 
 void qnBattleLessons::update(float dt)
 {
-    m_markTime += dt;
+    if (m_aim || m_mark)
+        m_lessonTime += dt;
     if (!m_aim)
         return;
     moveTutorialTarget(dt);
@@ -89,7 +90,7 @@ void qnBattleLessons::update(float dt)
 
 bool qnBattleLessons::acceptTouch()
 {
-    if (m_markTime < MARK_GUARD_SECONDS)
+    if (m_lessonTime < MARK_GUARD_SECONDS)
         return false;
     m_mark->removeFromParent();
     m_mark.reset();
@@ -125,7 +126,6 @@ void qnBattleLessons::endAimDemonstration()
 
     const rt::Vec2 position = qnGameSkillButton::getSkillPos(qnGameSkillButton::MAGIC_SLOT) + MARK_OFFSET * uiScale();
     m_mark = addSprite(m_hud, "effect_87", {.at = position, .scale = uiScale(), .z = MARK_Z});
-    m_markTime = 0;
 }
 
 void qnBattleLessons::moveTutorialTarget(float dt)

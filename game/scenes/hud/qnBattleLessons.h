@@ -19,7 +19,7 @@ public:
 
     /// While the mark is up, the lesson waits for a touch.
     bool isWaitingForTouch() const { return m_mark != nullptr; }
-    /// Goes on from the mark. False when it has only just appeared.
+    /// Goes on from the mark. False within a moment of the start of the demonstration of aiming.
     bool acceptTouch();
 
 private:
@@ -40,5 +40,5 @@ private:
     std::optional<AimDemonstration> m_aim;
     rt::Ref<rt::Node> m_handArrow;
     rt::Ref<rt::Node> m_mark;
-    float m_markTime = 0; ///< Seconds.
+    float m_lessonTime = 0; ///< Seconds of the demonstration of aiming and of the mark, together.
 };

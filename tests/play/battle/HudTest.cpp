@@ -93,6 +93,23 @@ TEST_F(Hud, TheUltimateMagicNeedsNoDrag)
     EXPECT_LT(progress().castleMana, PLENTY);
 }
 
+TEST_F(Hud, TheMarkOnTheMagicButtonTakesTheFirstTouchAfterTheAimingLesson)
+{
+    bootAtRegion(1);
+    for (int lesson = Tutorial::BattleWelcome; lesson <= Tutorial::BattleBegins; ++lesson)
+        save().setCompleteTutorial(lesson, false);
+    enterRegion(1);
+    readLesson(Tutorial::BattleWelcome);
+    waitForSprite("help/help_0");
+    play("wait 0.6\ntap 480 320");
+    readLesson(Tutorial::AfterHelp);
+    readLesson(Tutorial::AimDemonstration);
+    ASSERT_TRUE(screen().hasSprite("effect_87"));
+    play("tap 530 90");
+    EXPECT_FALSE(screen().hasSprite("effect_87"));
+    readLesson(Tutorial::MagicButton);
+}
+
 TEST_F(Hud, AutoAttackIsTaughtInRegionTwoAndOffAtEveryStart)
 {
     bootAtRegion(2);
