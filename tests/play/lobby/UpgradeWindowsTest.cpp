@@ -104,6 +104,34 @@ TEST_F(UpgradeWindowsTest, EquipsUpgradesAndSellsCastleParts)
     EXPECT_LE(screen().countSprites(NEW_MARK), marks - 2) << "those of the tab and of the slot";
 }
 
+TEST_F(UpgradeWindowsTest, ASaleKeepsTheSelectedPlaceOrMovesToTheNewLastCard)
+{
+    for (int spare = 0; spare < 3; ++spare)
+        addPart(PartsType::Middle, 1);
+    tap(HUB, "ui/cbutton_3");
+    const auto cards = [this] {
+        std::vector<pilot::Screen::Item> found = screen().sprites;
+        std::erase_if(found, [](const auto& sprite) { return sprite.name != "ui/cparts_0"; });
+        return found;
+    };
+    const struct {
+        std::size_t sold;
+        std::size_t selectedAfter;
+    } sales[] = {{3, 2}, {1, 1}};
+    for (const auto& sale : sales) {
+        const std::size_t before = cards().size();
+        tapCard(sale.sold);
+        tap(SELL, Button::YES);
+        play("wait 0.1");
+        const std::vector<pilot::Screen::Item> left = cards();
+        ASSERT_EQ(left.size(), before - 1);
+        const pilot::Screen shown = screen();
+        const rt::Rect mark = shown.findSprite("effect_33")->box;
+        for (std::size_t cell = 0; cell < left.size(); ++cell)
+            EXPECT_EQ(mark.contains(left[cell].box.centre()), cell == sale.selectedAfter) << "cell " << cell;
+    }
+}
+
 TEST_F(UpgradeWindowsTest, EquipsUpgradesAndSellsHeroParts)
 {
     const float powerBefore = save().getCurrentMaxHeroStat()[Stat::Damage];
