@@ -2,6 +2,7 @@
 #include "game/data/tables/AppConst.h"
 #include "game/data/tables/battle/qnWeaponManager.h"
 #include "game/data/upgrade/qnUpgrade.h"
+#include "game/lobby/upgrade/common/UpgradeTexts.h"
 #include "game/ui/Texts.h"
 #include "game/ui/parts/PartsCard.h"
 #include "tests/play/lobby/LobbyWindowTest.h"
@@ -236,6 +237,28 @@ TEST_F(UpgradeWindowsTest, LearnsAMagicOnceItsForerunnerIsHighEnoughAndEquipsIt)
     expectPaid(learning.upgradePrice);
     EXPECT_EQ(progress().getMagicLevel(Magic::Strong), 1);
     EXPECT_EQ(progress().equippedMagic, Magic::Strong);
+}
+
+TEST_F(UpgradeWindowsTest, AClosedMagicNamesTheEpisodeItWaitsForBeforeWhatElseItNeeds)
+{
+    const std::string laterEpisode = getText("msg_open_at_episode", 2);
+    tap(HUB, MAGIC_TAB);
+    const pilot::Screen board = screen();
+    const rt::Vec2 from = board.findSprite("ui/sbutton_7")->box.centre();
+    const rt::Vec2 to = board.findSprite("ui/sbutton_0")->box.centre();
+    pilot().touch(rt::TouchPhase::Began, {{0, from}});
+    pilot().touch(rt::TouchPhase::Moved, {{0, to}});
+    pilot().touch(rt::TouchPhase::Ended, {{0, to}});
+    play("wait 1");
+    tap("ui/sbutton_9");
+    EXPECT_TRUE(screen().hasLabel(laterEpisode));
+    EXPECT_FALSE(screen().hasLabel(getMagicRequireUpgradeLevelDesc(Magic::Ultimate)));
+
+    tap("ui/sbutton_5", Button::UPGRADE);
+    EXPECT_TRUE(screen().hasLabel(getMagicRequireUpgradeLevelDesc(Magic::IceBall)));
+    EXPECT_FALSE(screen().hasLabel(laterEpisode));
+    expectPaid({});
+    EXPECT_LT(progress().getMagicLevel(Magic::IceBall), 1);
 }
 
 TEST_F(UpgradeWindowsTest, BuysRaisesAndEquipsATroopAndTheThirdOpensABuildingPlot)
