@@ -2,6 +2,7 @@
 #include "game/data/tables/AppConst.h"
 #include "game/data/tables/battle/qnWeaponManager.h"
 #include "game/data/upgrade/qnUpgrade.h"
+#include "game/lobby/upgrade/common/UpgradeTexts.h"
 #include "game/ui/Texts.h"
 #include "game/ui/parts/PartsCard.h"
 #include "tests/play/lobby/LobbyWindowTest.h"
@@ -102,6 +103,34 @@ TEST_F(UpgradeWindowsTest, EquipsUpgradesAndSellsCastleParts)
     play("back\nwait 0.1");
     EXPECT_TRUE(screen().hasLabel("/ " + std::to_string(static_cast<int>(maxHealth()))));
     EXPECT_LE(screen().countSprites(NEW_MARK), marks - 2) << "those of the tab and of the slot";
+}
+
+TEST_F(UpgradeWindowsTest, ASaleKeepsTheSelectedPlaceOrMovesToTheNewLastCard)
+{
+    for (int spare = 0; spare < 3; ++spare)
+        addPart(PartsType::Middle, 1);
+    tap(HUB, "ui/cbutton_3");
+    const auto cards = [this] {
+        std::vector<pilot::Screen::Item> found = screen().sprites;
+        std::erase_if(found, [](const auto& sprite) { return sprite.name != "ui/cparts_0"; });
+        return found;
+    };
+    const struct {
+        std::size_t sold;
+        std::size_t selectedAfter;
+    } sales[] = {{3, 2}, {1, 1}};
+    for (const auto& sale : sales) {
+        const std::size_t before = cards().size();
+        tapCard(sale.sold);
+        tap(SELL, Button::YES);
+        play("wait 0.1");
+        const std::vector<pilot::Screen::Item> left = cards();
+        ASSERT_EQ(left.size(), before - 1);
+        const pilot::Screen shown = screen();
+        const rt::Rect mark = shown.findSprite("effect_33")->box;
+        for (std::size_t cell = 0; cell < left.size(); ++cell)
+            EXPECT_EQ(mark.contains(left[cell].box.centre()), cell == sale.selectedAfter) << "cell " << cell;
+    }
 }
 
 TEST_F(UpgradeWindowsTest, EquipsUpgradesAndSellsHeroParts)
@@ -208,6 +237,28 @@ TEST_F(UpgradeWindowsTest, LearnsAMagicOnceItsForerunnerIsHighEnoughAndEquipsIt)
     expectPaid(learning.upgradePrice);
     EXPECT_EQ(progress().getMagicLevel(Magic::Strong), 1);
     EXPECT_EQ(progress().equippedMagic, Magic::Strong);
+}
+
+TEST_F(UpgradeWindowsTest, AClosedMagicNamesTheEpisodeItWaitsForBeforeWhatElseItNeeds)
+{
+    const std::string laterEpisode = getText("msg_open_at_episode", 2);
+    tap(HUB, MAGIC_TAB);
+    const pilot::Screen board = screen();
+    const rt::Vec2 from = board.findSprite("ui/sbutton_7")->box.centre();
+    const rt::Vec2 to = board.findSprite("ui/sbutton_0")->box.centre();
+    pilot().touch(rt::TouchPhase::Began, {{0, from}});
+    pilot().touch(rt::TouchPhase::Moved, {{0, to}});
+    pilot().touch(rt::TouchPhase::Ended, {{0, to}});
+    play("wait 1");
+    tap("ui/sbutton_9");
+    EXPECT_TRUE(screen().hasLabel(laterEpisode));
+    EXPECT_FALSE(screen().hasLabel(getMagicRequireUpgradeLevelDesc(Magic::Ultimate)));
+
+    tap("ui/sbutton_5", Button::UPGRADE);
+    EXPECT_TRUE(screen().hasLabel(getMagicRequireUpgradeLevelDesc(Magic::IceBall)));
+    EXPECT_FALSE(screen().hasLabel(laterEpisode));
+    expectPaid({});
+    EXPECT_LT(progress().getMagicLevel(Magic::IceBall), 1);
 }
 
 TEST_F(UpgradeWindowsTest, BuysRaisesAndEquipsATroopAndTheThirdOpensABuildingPlot)

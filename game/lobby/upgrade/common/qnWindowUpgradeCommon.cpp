@@ -2,6 +2,7 @@
 
 #include "engine/core/qnLogger.h"
 #include "engine/ui/qnSemiHtmlTextManager.h"
+#include "game/data/Checked.h"
 #include "game/data/hub/qnGame.h"
 #include "game/data/save/qnSave.h"
 #include "game/data/upgrade/qnUpgradePartsData.h"
@@ -185,7 +186,13 @@ void qnWindowUpgradeCommon::removeButtons()
 
 rt::Vec2 qnWindowUpgradeCommon::getButtonPos(int index, int count) const
 {
-    return fromOrigin({count == 1 ? SINGLE_BUTTON_X : PAIRED_BUTTON_X[static_cast<std::size_t>(index)], BUTTON_ROW_Y});
+    // Any other row has no places of its own, and puts its buttons at the origin's edge.
+    float x = 0;
+    if (count == 1)
+        x = SINGLE_BUTTON_X;
+    else if (count == 2)
+        x = elementOr(PAIRED_BUTTON_X, index, 0.0f);
+    return fromOrigin({x, BUTTON_ROW_Y});
 }
 
 void qnWindowUpgradeCommon::updateRequireAsset(const qnGameResourceData& price)
