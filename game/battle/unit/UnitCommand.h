@@ -52,6 +52,15 @@ enum : int {
 };
 }
 
+/// The items of UnitCommand::Taunt.
+namespace TauntItem {
+enum : int {
+    TaunterId = 1,
+    LeastChance, ///< In percent; the chance that a hearer turns on the taunter is drawn between the two.
+    MostChance,
+};
+}
+
 inline UnitCommand getUnitCommand(const qnMessage& message)
 {
     return message.getMessageEnum<UnitCommand>(0);
