@@ -70,6 +70,5 @@ void qnAiBase::handleTouch()
 
 void qnAiBase::appearToGround()
 {
-    constexpr int KEEP_HEALTH = 1;
     unit().setMessage(qnMessage(UnitCommand::Transform, row().ai_transform_to, KEEP_HEALTH));
 }

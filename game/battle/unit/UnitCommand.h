@@ -61,6 +61,15 @@ enum : int {
 };
 }
 
+/// The items of UnitCommand::Transform.
+namespace TransformItem {
+enum : int {
+    Into = 1,    ///< The id of the new kind.
+    KeepsHealth, ///< KEEP_HEALTH carries the health over; anything else leaves the new kind's own.
+};
+}
+inline constexpr int KEEP_HEALTH = 1;
+
 inline UnitCommand getUnitCommand(const qnMessage& message)
 {
     return message.getMessageEnum<UnitCommand>(0);
