@@ -10,6 +10,23 @@
 namespace {
 
 constexpr float WARM_UP_SECONDS = 10;
+constexpr int ARCHER_PERCENT = 25;
+
+/// A stretch of the field, in map points.
+struct Area {
+    int left;
+    int right;
+    int bottom;
+    int top;
+};
+
+// Each army musters on the ground of its own half, and its arrows come down from high above its own edge of the screen
+// at the field between the two.
+constexpr Area PLAYER_MUSTER{200, 400, GROUND_Y_MIN, GROUND_Y_MAX};
+constexpr Area ENEMY_MUSTER{700, 900, GROUND_Y_MIN, GROUND_Y_MAX};
+constexpr Area PLAYER_VOLLEY{0, 60, 300, 600};
+constexpr Area ENEMY_VOLLEY{900, 960, 300, 600};
+constexpr Area VOLLEY_TARGET{300, 800, GROUND_Y_MIN, 400};
 
 /// Two armies of soldiers and archers, who meet in the middle under a hail of arrows from both sides.
 /// Whoever falls and whatever lands is replaced before the next frame.
@@ -43,17 +60,16 @@ public:
     }
 
 private:
-    static rt::Vec2 pickPoint(int left, int right, int bottom, int top)
+    static rt::Vec2 pickPoint(const Area& area)
     {
-        const int x = qnLib::nextRandom(left, right);
-        return rt::Vec2(x, qnLib::nextRandom(bottom, top));
+        const int x = qnLib::nextRandom(area.left, area.right);
+        return rt::Vec2(x, qnLib::nextRandom(area.bottom, area.top));
     }
 
     void enlist(Faction faction)
     {
-        const int left = faction == Faction::Player ? 200 : 700;
-        const char* id = qnLib::isMatchProbability(25) ? "archer" : "soldier";
-        spawn(id, pickPoint(left, left + 200, GROUND_Y_MIN, GROUND_Y_MAX), faction);
+        const char* id = qnLib::isMatchProbability(ARCHER_PERCENT) ? "archer" : "soldier";
+        spawn(id, pickPoint(faction == Faction::Player ? PLAYER_MUSTER : ENEMY_MUSTER), faction);
     }
 
     static void shoot(Faction faction)
@@ -64,9 +80,8 @@ private:
                                      .speed = 600,
                                      .damageTargetCount = 1,
                                      .damage = {.damage = 10}};
-        const int left = faction == Faction::Player ? 0 : 900;
-        const rt::Vec2 start = pickPoint(left, left + 60, 300, 600);
-        qnProjectile::make(&map(), &tower(), {faction, true}, start, pickPoint(300, 800, GROUND_Y_MIN, 400), arrow);
+        const rt::Vec2 start = pickPoint(faction == Faction::Player ? PLAYER_VOLLEY : ENEMY_VOLLEY);
+        qnProjectile::make(&map(), &tower(), {faction, true}, start, pickPoint(VOLLEY_TARGET), arrow);
     }
 
     int m_unitsASide;

@@ -6,7 +6,7 @@
 #include "game/battle/stage/qnStageProgress.h"
 #include "game/battle/unit/qnDefaultObject.h"
 #include "game/data/ids/States.h"
-#include "game/data/save/qnSave.h"
+#include "game/data/save/CurrentSave.h"
 #include "game/scenes/hud/qnGameSkillButton.h"
 #include "game/scenes/qnState.h"
 #include "game/ui/Texts.h"
@@ -29,22 +29,16 @@ constexpr rt::Rect FIELD_OF_FIRE{{450, 200}, {800, 400}};
 
 constexpr int RESULT_SECONDS = 8;
 
-qnGameProgressData& progress()
-{
-    return qnSave::getInstance()->getGameProgressDataRef();
-}
-
 void giveEverything()
 {
     pilot::makeVeteranSave(LateGame::LAST_REGION);
     progress().cinemaSeen.fill(1);
     progress().tutorialDone.fill(1);
     progress().multishotLevel = MULTISHOT_LEVEL;
-    qnSave& save = *qnSave::getInstance();
-    save.setContinuationConnectDay(1);
+    save().setContinuationConnectDay(1);
     for (int field = 0; field < BUILDING_FIELD_COUNT; ++field) {
-        save.setRegionBuilding(field, field % BuildingKind::Count);
-        save.setRegionBuildingConstructed(field, true);
+        save().setRegionBuilding(field, field % BuildingKind::Count);
+        save().setRegionBuildingConstructed(field, true);
     }
 }
 

@@ -69,7 +69,7 @@ protected:
 
     static qnCinemaSceneFile forgetScene(int region, bool isEnd)
     {
-        const qnCinemaSceneFile scene = getCinemaSceneFile(std::to_string(region), isEnd);
+        qnCinemaSceneFile scene = getCinemaSceneFile(std::to_string(region), isEnd);
         progress().cinemaSeen.at(scene.index) = 0;
         return scene;
     }

@@ -75,9 +75,11 @@ bool qnAiBase::checkCloseEnemyAndMove()
 
 void qnAiBase::handleTaunt(const qnMessage& message)
 {
-    if (!rollWholePercent(randomBetween(message.getMessageFloat(2), message.getMessageFloat(3))))
+    const float chance =
+        randomBetween(message.getMessageFloat(TauntItem::LeastChance), message.getMessageFloat(TauntItem::MostChance));
+    if (!rollWholePercent(chance))
         return;
-    qnDefaultObject* taunter = qnField::getAliveUnit(message.getMessageLong(1));
+    qnDefaultObject* taunter = qnField::getAliveUnit(message.getMessageLong(TauntItem::TaunterId));
     const qnDefaultObject* target = getTarget();
     if (!taunter || taunter == target || !unit().isAttackableTarget(*taunter) || (target && target->isTaunter()))
         return;

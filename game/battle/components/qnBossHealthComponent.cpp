@@ -38,7 +38,7 @@ void qnBossHealthComponent::initComponent()
                                          rt::ProgressTimer::Type::Bar);
     m_fill->setAnchorPoint(rt::ANCHOR_BOTTOM_LEFT);
     m_fill->setPosition(FILL_POS);
-    m_fill->setPercentage(100);
+    m_fill->setPercentage(HUNDRED_PERCENT);
     m_frame->addChild(m_fill, FILL_Z);
 }
 

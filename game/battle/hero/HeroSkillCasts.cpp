@@ -35,6 +35,7 @@ constexpr float LINE_START_BELOW_TOP = 30;
 constexpr rt::Vec2 LINE_FLIGHT{1000, 0};
 
 constexpr int ICE_STORM_COLUMNS = 5;
+constexpr int ICE_STORM_SCATTER_PARTS = 3; ///< A column strays by up to one such part of the spacing.
 constexpr int ICE_STORM_HEAD_START_MS = 500;
 constexpr int BLOOD_STORM_COLUMNS = 2;
 constexpr int BLOOD_STORM_HEAD_START_MS = 100;
@@ -131,7 +132,7 @@ void castLineArrow(const qnDefaultObject& tower, const qnDamageData& damage)
 void showIceStorm()
 {
     const int spacing = truncateToInt(qnEngineRoot::getWindowSize().x / (ICE_STORM_COLUMNS + 1));
-    const int scatter = spacing / 3;
+    const int scatter = spacing / ICE_STORM_SCATTER_PARTS;
     for (int i = 1; i <= ICE_STORM_COLUMNS; ++i)
         showStormColumn("effect_73", i * spacing + getRandomOffset(0, scatter), ICE_STORM_HEAD_START_MS);
 }

@@ -2,10 +2,10 @@
 
 #include "engine/util/qnGeometry.h"
 #include "engine/util/qnNumbers.h"
-#include "game/battle/RandomOffset.h"
 #include "game/battle/projectiles/Heading.h"
 #include "game/battle/stage/qnAppObjectManager.h"
 #include "game/battle/stage/qnBattle.h"
+#include "game/battle/unit/UnitRandom.h"
 #include "game/battle/unit/qnDefaultObject.h"
 
 #include <algorithm>

@@ -52,6 +52,24 @@ enum : int {
 };
 }
 
+/// The items of UnitCommand::Taunt.
+namespace TauntItem {
+enum : int {
+    TaunterId = 1,
+    LeastChance, ///< In percent; the chance that a hearer turns on the taunter is drawn between the two.
+    MostChance,
+};
+}
+
+/// The items of UnitCommand::Transform.
+namespace TransformItem {
+enum : int {
+    Into = 1,    ///< The id of the new kind.
+    KeepsHealth, ///< KEEP_HEALTH carries the health over; anything else leaves the new kind's own.
+};
+}
+inline constexpr int KEEP_HEALTH = 1;
+
 inline UnitCommand getUnitCommand(const qnMessage& message)
 {
     return message.getMessageEnum<UnitCommand>(0);

@@ -2,7 +2,6 @@
 
 #include "engine/util/qnLib.h"
 #include "engine/util/qnNumbers.h"
-#include "game/battle/RandomOffset.h"
 
 /// Whole numbers are all that can be drawn, so a finer share is drawn in thousandths.
 inline constexpr int PERMILLE = 1000;
@@ -29,6 +28,13 @@ inline float randomBetween(float first, float second)
 inline float withRandomSign(float value)
 {
     return value * static_cast<float>(qnLib::getRandomSign());
+}
+
+/// A whole number between the bounds, which are truncated first, with a random sign.
+inline int getRandomOffset(float min, float max)
+{
+    const int size = qnLib::nextRandom(truncateToInt(min), truncateToInt(max));
+    return size * qnLib::getRandomSign();
 }
 
 /// A whole number up to that far from 0, on either side.

@@ -138,7 +138,8 @@ void qnDefaultObject::processCommand(const qnMessage& message)
             dieWithoutDrop();
         break;
     case UnitCommand::Transform:
-        transformTo(message.getMessageString(1), message.getMessageInt(2) == 1);
+        transformTo(message.getMessageString(TransformItem::Into),
+                    message.getMessageInt(TransformItem::KeepsHealth) == KEEP_HEALTH);
         break;
     case UnitCommand::ToPrisoner:
         processCommandToPrisoner();

@@ -186,7 +186,7 @@ void qnDefaultObject::checkToPrisoner(const qnDamageData& data)
 {
     if (m_boss || m_row.to_prisoner_ratio <= 0 || m_health > 0 || m_captured)
         return;
-    const float chance = data.prisonerChance * m_row.to_prisoner_ratio * 0.01f;
+    const float chance = data.prisonerChance * m_row.to_prisoner_ratio * ONE_PERCENT;
     if (qnLib::isMatchProbabilityFloat(chance * qnGame::getInstance()->getDropRatioByStageProgress()))
         setMessage(qnMessage(UnitCommand::ToPrisoner));
 }

@@ -12,7 +12,6 @@
 namespace {
 
 constexpr float TRANSFORM_DELAY = 0.3f; ///< Seconds, for the puff of smoke to hide the change.
-constexpr int KEEP_HEALTH = 1;
 
 const char* getCry(const std::string& objectId)
 {

@@ -1,6 +1,7 @@
 #include "game/data/reader/qnTableRow.h"
 
 #include "engine/util/qnLib.h"
+#include "engine/util/qnNumbers.h"
 #include "engine/util/qnStringHelper.h"
 #include "game/data/Checked.h"
 
@@ -16,7 +17,7 @@ float qnTableCell::real() const
 
 float qnTableCell::percent() const
 {
-    return real() * 0.01f;
+    return real() * ONE_PERCENT;
 }
 
 std::vector<std::string> qnTableCell::list() const

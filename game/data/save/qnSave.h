@@ -125,7 +125,6 @@ public:
     const qnUpgradePartsStat& getCurrentMaxHeroStat() const { return m_heroStats.max; }
     /// The share of the maximum that comes from the parts' levels.
     const qnUpgradePartsStat& getCurrentAdditionalTowerStat() const { return m_towerStats.additional; }
-    const qnUpgradePartsStat& getCurrentAdditionalHeroStat() const { return m_heroStats.additional; }
     int getCurrentEquippedHeroSkill() const;
     float getEquippedAverageHeroPartsGradeFloat() const;
 

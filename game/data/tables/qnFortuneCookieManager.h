@@ -21,10 +21,6 @@ class qnFortuneCookieManager : public qnSingleton<qnFortuneCookieManager> {
 public:
     void init();
 
-    const qnFortuneCookieData& getFortuneCookieData(std::string_view id) const { return findRow(m_rows, id); }
-    /// In file order.
-    const std::vector<std::string>& getIdList() const { return m_ids; }
-
 private:
     RowMap<qnFortuneCookieData> m_rows;
     std::vector<std::string> m_ids;

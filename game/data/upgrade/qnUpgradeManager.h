@@ -4,12 +4,10 @@
 #include "game/data/reader/RowMap.h"
 #include "game/data/upgrade/qnUpgradeData.h"
 
-/// The castle-upgrade table.
+/// The castle-upgrade table. It is loaded with the others, though no rule of the game reads it.
 class qnUpgradeManager : public qnSingleton<qnUpgradeManager> {
 public:
     void init();
-
-    const qnUpgradeData& getUpgradeData(std::string_view id) const { return findRow(m_rows, id); }
 
 private:
     RowMap<qnUpgradeData> m_rows;

@@ -12,7 +12,9 @@ namespace {
 bool g_renameFails = false;
 }
 
-// Takes the place of the C library's, since nothing else makes a rename fail while the old file stays.
+// Takes the place of the C library's, since nothing else makes a rename fail while the old file stays. Its parameters
+// cannot have the library's names, which are reserved.
+// NOLINTNEXTLINE(readability-inconsistent-declaration-parameter-name)
 extern "C" int rename(const char* from, const char* to) noexcept
 {
     if (!g_renameFails)

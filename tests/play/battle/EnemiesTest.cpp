@@ -83,7 +83,8 @@ protected:
     {
         qnUnitList targets = enemies();
         std::erase_if(targets, [](const auto* unit) { return !unit->isReceiveDamage(); });
-        std::ranges::stable_partition(targets, &qnDefaultObject::isNeedShowouchMe);
+        std::stable_partition(targets.begin(), targets.end(),
+                              [](const auto* unit) { return unit->isNeedShowouchMe(); });
         if (targets.empty())
             return;
         rt::Vec2 aim = targets.front()->getPos() + targets.front()->getCenterPos();

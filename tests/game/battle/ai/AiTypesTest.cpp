@@ -328,8 +328,9 @@ TEST_F(WithHiddenWave, AnyAiWithAnySkillAndMoveTypeStaysOnFiniteGround)
         for (int skill = 0; skill <= static_cast<int>(SkillId::Center); ++skill) {
             row.skill.type = static_cast<SkillId>(skill);
             row.skill.projectile_move = qnLib::nextRandom(0, 7);
-            row.move_type = qnLib::nextRandom(0, ALL_BITS) & qnLib::nextRandom(0, ALL_BITS) &
-                            ~(MoveType::TowerGround | MoveType::TowerAir);
+            // Two draws anded together set each bit about one time in four.
+            const int someBits = qnLib::nextRandom(0, ALL_BITS);
+            row.move_type = someBits & qnLib::nextRandom(0, ALL_BITS) & ~(MoveType::TowerGround | MoveType::TowerAir);
             row.ai_action_type = 1 << qnLib::nextRandom(0, 12);
             row.collide_action = flipCoin() ? "bomb" : "";
             const rt::Vec2 pos{randomBetween(130, 400), randomBetween(180, 190)};

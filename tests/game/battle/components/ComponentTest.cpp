@@ -85,7 +85,7 @@ TEST_F(Components, ABeeThatStartsLowMostlyRisesFirst)
         bees.push_back(spawnSoldier("ai_type=, move_type=bee", {900, 200}));
     step();
     const auto sinking = std::ranges::count_if(bees, [](const Unit& bee) { return bee->getPos().y < 200; });
-    EXPECT_THAT(sinking, Between(BEES / 10, BEES / 3));
+    EXPECT_THAT(sinking, Between(BEES / 10.0f, BEES / 3.0f));
 }
 
 TEST_F(Components, ABeeKeepsUpWithATravellingCastle)

@@ -24,7 +24,7 @@ struct Range : test::HeadlessBattle {
                         std::vector(Magic::Count, std::vector<float>{0, 0, 0, 0, 0, 0, 0, 50, 100}));
         nuke_damage = 300;
         startBattle();
-        for (rt::Vec2 pos : {rt::Vec2(600, 185), rt::Vec2(690, 200), rt::Vec2(880, 185), rt::Vec2(600, 480)})
+        for (const rt::Vec2& pos : {rt::Vec2(600, 185), rt::Vec2(690, 200), rt::Vec2(880, 185), rt::Vec2(600, 480)})
             enemies.push_back(spawn("dummy", pos));
     }
 
