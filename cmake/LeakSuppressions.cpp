@@ -9,6 +9,14 @@ extern "C" const char* __lsan_default_suppressions()
            "leak:libharfbuzz.so\n";
 }
 
+/// This compiler's sanitizers misread the dynamic thread-local storage of the C library, which can crash the leak check
+/// at exit once a library with thread-local data has been loaded at run time. The static storage is still searched.
+/// A program that needs options of its own defines them in full.
+extern "C" __attribute__((weak)) const char* __asan_default_options()
+{
+    return "intercept_tls_get_addr=0";
+}
+
 extern "C" const char* __lsan_default_options()
 {
     return "print_suppressions=0";
