@@ -65,6 +65,13 @@ constexpr Mistake MALFORMED_SOURCES[] = {
     {"strings/more.csv", "id,en,ko\ngold,Gold,", "a text is id,en,ko"},
     {"strings/more.csv", "id,en,ko\nhello,Hi,안녕", "'hello' is already given"},
     {"sounds/a.sounds", "sound a\n  synth 0.1 kazoo", "sox failed"},
+    // A price panel shows two resources: a third would be taken unseen.
+    {"tables/upgrade_main_weapon_skill.csv", "id,gold,stone,lifestone\nflame_1,100,1,1",
+     "a price shows at most two resources, but 'flame_1' asks for gold, lifestone, stone"},
+    {"tables/upgrade_parts_price.csv", "id,gold,stone,lifestone\n(top|body)_1_1..10,5,{n/5},{if(n%10==0,1,0)}",
+     "a price shows at most two resources, but 'top_1_10' asks for gold, lifestone, stone"},
+    {"tables/weapon.csv", "id,buy_gold,buy_prisoner,buy_lifestone\nnet,10,2,1",
+     "a price shows at most two resources, but 'net' asks for buy_gold, buy_prisoner, buy_lifestone"},
 };
 
 void expectRefused(const test::Workshop& workshop, const Mistake& mistake)

@@ -1,5 +1,6 @@
 #include "tools/baker/tables/GameData.h"
 
+#include "tools/baker/tables/Prices.h"
 #include "tools/baker/tables/References.h"
 #include "tools/baker/tables/Strings.h"
 #include "tools/baker/tables/TableFiles.h"
@@ -63,6 +64,7 @@ void bakeGameData(Bakery& bakery, const Catalog& catalog)
 
     const References references(bakery, catalog, tables, strings);
     references.checkTables();
+    checkPrices(tables, bakery.report);
     writeTables(tables, bakery);
     for (const std::string& file : bakery.find("scenes", ".xml")) {
         bakery.report.attempt({file}, [&] {
