@@ -2,6 +2,11 @@
 
 #include "engine/util/qnDateData.h"
 
+std::string inColor(std::string_view color, std::string_view text)
+{
+    return "<color=" + std::string(color) + ">" + std::string(text) + "</color>";
+}
+
 std::string getSmallTimeString(int seconds)
 {
     if (seconds < 0)

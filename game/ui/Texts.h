@@ -15,5 +15,8 @@ std::string getText(std::string_view id, const Arguments&... arguments)
         return qnStringManager::getInstance()->formatString(id, arguments...);
 }
 
+/// Markup that shows the text in a colour, "0xrrggbbaa".
+std::string inColor(std::string_view color, std::string_view text);
+
 /// A span of time in its largest whole unit, from days down to seconds.
 std::string getSmallTimeString(int seconds);

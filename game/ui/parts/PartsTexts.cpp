@@ -1,9 +1,14 @@
 #include "game/ui/parts/PartsTexts.h"
 
 #include "engine/util/qnNumbers.h"
+#include "game/ui/NumberTexts.h"
 #include "game/ui/Texts.h"
 
 namespace {
+
+// The least digits after the point. A change between two levels has the value's in any stat.
+constexpr int VALUE_DECIMALS = 1;
+constexpr int CHANCE_DECIMALS = 2;
 
 constexpr std::array<const char*, Stat::Count> TITLE_IDS{"title_hp", "title_mana", "title_power", "title_critical",
                                                          "title_piercing"};
@@ -13,9 +18,10 @@ bool isWholeNumber(int stat, bool isHero)
     return stat == Stat::Health || (stat == Stat::Mana && !isHero);
 }
 
-bool isChance(int stat)
+/// Where a stat is shown alone or as a gap.
+int getLeastDecimals(int stat)
 {
-    return stat == Stat::Critical || stat == Stat::Piercing;
+    return stat == Stat::Critical || stat == Stat::Piercing ? CHANCE_DECIMALS : VALUE_DECIMALS;
 }
 
 /// A line "title : value" for each stat to which `getValue` gives a text.
@@ -33,7 +39,7 @@ std::string listStats(bool isHero, GetValue getValue)
 
 std::string getValueString(const std::string& titleId, float value, bool asGain)
 {
-    return getText(titleId + (asGain && value > 0 ? "_add_value" : "_value"), value);
+    return getText(titleId + (asGain && value > 0 ? "_add_value" : "_value"), formatNumber(value, VALUE_DECIMALS));
 }
 
 } // namespace
@@ -45,12 +51,7 @@ std::string getStatTitle(int stat, bool isHero)
 
 std::string getUpgradePartsStatGapString(const qnUpgradePartsStat& gaps, bool isHero)
 {
-    return listStats(isHero, [&](int stat) -> std::string {
-        if (gaps[stat] == 0)
-            return {};
-        return formatText(gaps[stat] > 0 ? "<color=0x00ff00ff>+%s</color>" : "<color=0xff0000ff>%s</color>",
-                          formatText(isChance(stat) ? "%.2f" : "%.1f", gaps[stat]));
-    });
+    return listStats(isHero, [&](int stat) { return formatGap(gaps[stat], getLeastDecimals(stat)); });
 }
 
 std::string getUpgradePartsStatLevelUpString(const qnUpgradePartsStat& stats, bool isHero)
@@ -60,18 +61,17 @@ std::string getUpgradePartsStatLevelUpString(const qnUpgradePartsStat& stats, bo
             return {};
         if (isWholeNumber(stat, isHero))
             return std::to_string(truncateToInt(stats[stat]));
-        return formatText(stat == Stat::Mana ? "%.f" : isChance(stat) ? "%.2f" : "%.1f", stats[stat]);
+        return formatNumber(stats[stat], getLeastDecimals(stat));
     });
 }
 
 std::string getUpgradePartsStatLevelUpString(const qnUpgradePartsStat& from, const qnUpgradePartsStat& to, bool isHero)
 {
     return listStats(isHero, [&](int stat) -> std::string {
-        if (from[stat] == to[stat])
-            return {};
-        if (isWholeNumber(stat, isHero))
-            return formatText("%d→%d", truncateToInt(from[stat]), truncateToInt(to[stat]));
-        return formatText("%.1f→%.1f", from[stat], to[stat]);
+        const NumberPair pair = isWholeNumber(stat, isHero)
+                                    ? formatPair(truncateToInt(from[stat]), truncateToInt(to[stat]), NO_DECIMALS)
+                                    : formatPair(from[stat], to[stat], VALUE_DECIMALS);
+        return pair.differ() ? pair.from + "→" + pair.to : "";
     });
 }
 

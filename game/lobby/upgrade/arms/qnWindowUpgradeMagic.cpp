@@ -2,10 +2,12 @@
 
 #include "engine/util/qnFormat.h"
 #include "engine/util/qnNumbers.h"
+#include "game/data/Checked.h"
 #include "game/data/save/CurrentSave.h"
 #include "game/data/tables/battle/qnWeaponManager.h"
 #include "game/data/upgrade/qnUpgrade.h"
 #include "game/lobby/upgrade/common/UpgradeTexts.h"
+#include "game/ui/NumberTexts.h"
 
 #include <algorithm>
 
@@ -21,6 +23,9 @@ float sideEffect(int magic, const qnUpgradeDataMagic& row)
 {
     return getDamageTypeByMagicSkill(magic) == DAMAGE_TYPE_ICE ? row.value2 : row.value1;
 }
+
+/// By Magic, the least digits after the point of its side effect.
+constexpr std::array<int, Magic::Count> SIDE_EFFECT_DECIMALS{0, 0, 0, 0, 0, 1, 0, 0, 1, 0};
 
 } // namespace
 
@@ -68,14 +73,15 @@ std::string qnWindowUpgradeMagic::describeLevels() const
     const std::string title = getMagicTitle(magic, true);
     const int range = truncateToInt(qnWeaponManager::getInstance()->getMagicWeaponData(magic).damage_range);
     const qnUpgradeDataMagic& now = rowOf(magic, m_currentLevel);
-    if (oneLevel) {
-        return formatText(pattern, title, truncateToInt(now.value), range, truncateToInt(now.mana),
-                          truncateToInt(now.coolTime), sideEffect(magic, now));
-    }
-    const qnUpgradeDataMagic& next = rowOf(magic, m_nextLevel);
-    return formatText(pattern, title, truncateToInt(now.value), truncateToInt(next.value), range, range,
-                      truncateToInt(now.mana), truncateToInt(next.mana), truncateToInt(now.coolTime),
-                      truncateToInt(next.coolTime), sideEffect(magic, now), sideEffect(magic, next));
+    const qnUpgradeDataMagic& next = oneLevel ? now : rowOf(magic, m_nextLevel);
+    const std::string damage = formatLevels(truncateToInt(now.value), truncateToInt(next.value), oneLevel, NO_DECIMALS);
+    const std::string side =
+        formatLevels(sideEffect(magic, now), sideEffect(magic, next), oneLevel, elementOr(SIDE_EFFECT_DECIMALS, magic));
+    // A maxed pattern has no placeholders for the next level's values.
+    if (oneLevel)
+        return formatText(pattern, title, damage, range, truncateToInt(now.mana), truncateToInt(now.coolTime), side);
+    return formatText(pattern, title, damage, range, range, truncateToInt(now.mana), truncateToInt(next.mana),
+                      truncateToInt(now.coolTime), side);
 }
 
 std::string qnWindowUpgradeMagic::getLockLine() const

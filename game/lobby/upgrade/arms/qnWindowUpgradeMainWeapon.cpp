@@ -2,17 +2,23 @@
 
 #include "engine/util/qnFormat.h"
 #include "engine/util/qnNumbers.h"
+#include "game/data/Checked.h"
 #include "game/data/save/ProgressQueries.h"
 #include "game/data/save/qnSave.h"
 #include "game/data/upgrade/qnUpgrade.h"
 #include "game/lobby/upgrade/common/UpgradeTexts.h"
 #include "game/scenes/tutorial/qnTutorial.h"
+#include "game/ui/NumberTexts.h"
 
 #include <cmath>
 
 namespace {
 
 constexpr float CRITICAL_DAMAGE_FACTOR = 1.5f;
+
+/// By MainWeaponType, the least digits after the point of its value.
+constexpr std::array<int, MainWeaponType::Count> VALUE_DECIMALS{1, 0, 0, 1, 2, 0};
+constexpr int RELOAD_TIME_DECIMALS = 2;
 
 /// Rounded, since a ratio such as 0.21 lies just below its decimal value.
 int sideArrowPercent(const qnUpgradeDataMainWeapon& row)
@@ -59,15 +65,16 @@ std::string qnWindowUpgradeMainWeapon::describeLevels(int type) const
     const qnUpgradeDataMainWeapon& now = qnUpgrade::getInstance()->getCurrentMainWeaponData(type);
     const qnUpgradeDataMainWeapon& next = qnUpgrade::getInstance()->getMainWeaponData(type, m_nextLevel);
     const std::string pattern = getMainWeaponTypeUpgradeDesc(type, isMaxLevel());
-    // A maxed pattern has no placeholders for what comes last of each kind.
+    const auto shown = [this](double value, double nextValue, int decimals) {
+        return formatLevels(value, nextValue, isMaxLevel(), decimals);
+    };
     if (type == MainWeaponType::Reload)
-        return formatText(pattern, now.maxAmmo, next.maxAmmo, now.reloadTime, next.reloadTime);
+        return formatText(pattern, shown(now.maxAmmo, next.maxAmmo, NO_DECIMALS),
+                          shown(now.reloadTime, next.reloadTime, RELOAD_TIME_DECIMALS));
     if (type != MainWeaponType::Multishot)
-        return formatText(pattern, now.value, next.value);
-    if (isMaxLevel())
-        return formatText(pattern, truncateToInt(now.value), sideArrowPercent(now));
-    return formatText(pattern, truncateToInt(now.value), truncateToInt(next.value), sideArrowPercent(now),
-                      sideArrowPercent(next));
+        return formatText(pattern, shown(now.value, next.value, elementOr(VALUE_DECIMALS, type)));
+    return formatText(pattern, shown(truncateToInt(now.value), truncateToInt(next.value), NO_DECIMALS),
+                      shown(sideArrowPercent(now), sideArrowPercent(next), NO_DECIMALS));
 }
 
 std::string qnWindowUpgradeMainWeapon::getDetailText(int type) const

@@ -2,9 +2,19 @@
 
 #include "engine/util/qnFormat.h"
 #include "engine/util/qnNumbers.h"
+#include "game/data/Checked.h"
 #include "game/data/save/qnSave.h"
 #include "game/data/upgrade/qnUpgrade.h"
 #include "game/lobby/upgrade/common/UpgradeTexts.h"
+#include "game/ui/NumberTexts.h"
+
+namespace {
+
+/// By WeaponSkill, the least digits after the point of its value.
+constexpr std::array<int, WeaponSkill::Count> VALUE_DECIMALS{0, 1, 2, 0, 1, 0};
+constexpr int CHANCE_DECIMALS = 1;
+
+} // namespace
 
 qnWindowUpgradeMainWeaponSkill::qnWindowUpgradeMainWeaponSkill()
     : qnWindowUpgradeLines({.background = "ui/back_7",
@@ -36,13 +46,16 @@ std::string qnWindowUpgradeMainWeaponSkill::describeLevels(int skill) const
 {
     const qnUpgradeDataMainWeaponSkill& now = qnUpgrade::getInstance()->getCurrentMainWeaponSkillData(skill);
     const qnUpgradeDataMainWeaponSkill& next = qnUpgrade::getInstance()->getMainWeaponSkillData(skill, m_nextLevel);
-    // A maxed pattern has no placeholders for the next level's values.
     const std::string pattern = getMainWeaponSkillTypeUpgradeDesc(skill, isMaxLevel());
     const std::string title = getMainWeaponSkillTypeTitle(skill, true);
+    const auto shown = [this](double value, double nextValue, int decimals) {
+        return formatLevels(value, nextValue, isMaxLevel(), decimals);
+    };
     if (skill != WeaponSkill::Flame)
-        return formatText(pattern, title, now.arrowCount, next.arrowCount, now.value, next.value);
-    return formatText(pattern, title, truncateToInt(now.value), truncateToInt(next.value), now.castChance,
-                      next.castChance);
+        return formatText(pattern, title, shown(now.arrowCount, next.arrowCount, NO_DECIMALS),
+                          shown(now.value, next.value, elementOr(VALUE_DECIMALS, skill)));
+    return formatText(pattern, title, shown(truncateToInt(now.value), truncateToInt(next.value), NO_DECIMALS),
+                      shown(now.castChance, next.castChance, CHANCE_DECIMALS));
 }
 
 std::string qnWindowUpgradeMainWeaponSkill::getDetailText(int skill) const

@@ -6,6 +6,7 @@
 #include "game/data/save/CurrentSave.h"
 #include "game/data/tables/battle/qnWeaponManager.h"
 #include "game/lobby/upgrade/common/UpgradeTexts.h"
+#include "game/ui/NumberTexts.h"
 #include "game/ui/Texts.h"
 
 namespace {
@@ -88,22 +89,24 @@ std::string qnWindowUpgradePrisoner::describeLevels() const
 {
     const qnWeaponData& row = rowOf(m_infoIndex);
     const TroopKind kind = elementOr(TROOP_KINDS, m_infoIndex);
-    const int damage = truncateToInt(row.getDamage(m_currentLevel));
-    const int health = truncateToInt(row.getHealth(m_currentLevel));
-    const int nextDamage = truncateToInt(row.getDamage(m_nextLevel));
-    const int nextHealth = truncateToInt(row.getHealth(m_nextLevel));
+    const bool oneLevel = m_nextLevel == NO_LEVEL;
+    const auto shown = [&](auto getValue) {
+        return formatLevels(truncateToInt(getValue(m_currentLevel)), truncateToInt(getValue(m_nextLevel)), oneLevel,
+                            NO_DECIMALS);
+    };
+    const std::string damage = shown([&](int level) { return row.getDamage(level); });
+    const std::string health = shown([&](int level) { return row.getHealth(level); });
     const int count = qnStringHelper::parseInt(row.param2);
 
-    const bool oneLevel = m_nextLevel == NO_LEVEL;
     const auto text = [&](auto... values) {
         return getText((oneLevel ? "max_upgrade_prisoner_type_" : "upgrade_prisoner_type_") + std::to_string(kind),
                        values..., row.require_prisoner, truncateToInt(row.cooltime));
     };
     if (kind == Raider)
-        return oneLevel ? text(damage, count) : text(damage, nextDamage, count);
+        return text(damage, count);
     if (kind == Barrier)
-        return oneLevel ? text(health) : text(health, nextHealth);
-    return oneLevel ? text(damage, health) : text(damage, nextDamage, health, nextHealth);
+        return text(health);
+    return text(damage, health);
 }
 
 void qnWindowUpgradePrisoner::clickButton(int kind)

@@ -29,11 +29,6 @@ std::string asTitle(const std::string& text, bool coloured)
 
 } // namespace
 
-std::string inColor(std::string_view color, std::string_view text)
-{
-    return "<color=" + std::string(color) + ">" + std::string(text) + "</color>";
-}
-
 std::string inBrackets(std::string_view color, std::string_view text)
 {
     return inColor(color, "[" + std::string(text) + "]");

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/ui/Texts.h"
+
 #include <string>
 #include <string_view>
 
@@ -13,7 +15,6 @@ inline constexpr std::string_view EQUIPPED = "0xff00ffff";
 inline constexpr std::string_view COMPARED = "0xdc8ea6ff";
 } // namespace MarkupColor
 
-std::string inColor(std::string_view color, std::string_view text);
 std::string inBrackets(std::string_view color, std::string_view text);
 
 // An "upgrade description" is a pattern for formatText; the maxed one shows a single level.

@@ -7,6 +7,7 @@
 #include "game/data/tables/AppConst.h"
 #include "game/lobby/upgrade/parts/qnWindowUpgradeTowerParts.h"
 #include "game/scenes/tutorial/qnTutorial.h"
+#include "game/ui/NumberTexts.h"
 #include "game/ui/Texts.h"
 
 #include <algorithm>
@@ -16,6 +17,7 @@ namespace {
 constexpr std::array<const char*, CastleSlot::Count> SLOT_BUTTONS{"ui/cbutton_2", "ui/cbutton_0", "ui/cbutton_1",
                                                                   "ui/cbutton_4", "ui/cbutton_3"};
 constexpr Placement CASTLE{.at = {279, 158}, .scale = 0.8f, .z = 100};
+constexpr int STAT_DECIMALS = 1;
 
 float maxHealth()
 {
@@ -71,7 +73,8 @@ void qnWindowUpgradeTower::showStats()
     const qnUpgradePartsStat& stats = save.getCurrentMaxTowerStat();
     setExplanationWindow(getText("tower_info_desc", truncateToInt(save.getGameProgressData().castleHealth),
                                  truncateToInt(stats[Stat::Health]), truncateToInt(stats[Stat::Mana]),
-                                 truncateToInt(stats[Stat::Damage]), stats[Stat::Critical], stats[Stat::Piercing]));
+                                 truncateToInt(stats[Stat::Damage]), formatNumber(stats[Stat::Critical], STAT_DECIMALS),
+                                 formatNumber(stats[Stat::Piercing], STAT_DECIMALS)));
 }
 
 void qnWindowUpgradeTower::offerRepair()
