@@ -1,4 +1,3 @@
-#include "game/data/Checked.h"
 #include "game/data/tables/AppConst.h"
 #include "game/data/tables/battle/qnWeaponManager.h"
 #include "game/data/upgrade/qnUpgrade.h"
@@ -6,8 +5,9 @@
 #include "game/ui/Digits.h"
 #include "tests/play/lobby/LobbyWindowTest.h"
 
+#include <bit>
 #include <functional>
-#include <map>
+#include <optional>
 #include <set>
 
 namespace {
