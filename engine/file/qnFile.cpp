@@ -6,11 +6,13 @@
 #include "runtime/Director.h"
 #include "runtime/core/Files.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 
 namespace {
 
@@ -41,6 +43,17 @@ bool qnFile::open(std::string_view name, const char* mode)
 {
     close();
     m_file = std::fopen(getRealPath(name).c_str(), mode);
+    return m_file != nullptr;
+}
+
+bool qnFile::createAfresh(std::string_view name)
+{
+    close();
+    const std::string path = getRealPath(name);
+    // Fails on a folder, which then stays and makes the open fail.
+    unlink(path.c_str());
+    // "x" makes the open fail on anything that has come to lie at the path since, a link included.
+    m_file = std::fopen(path.c_str(), "wbx");
     return m_file != nullptr;
 }
 
@@ -120,15 +133,30 @@ std::optional<std::string> qnFile::getAssetFileData(std::string_view path)
     return qnHost::get().readAsset(resolved.generic_string());
 }
 
-std::optional<std::string> qnFile::getFileData(const std::string& path)
+std::optional<std::string> qnFile::getFileData(const std::string& path, std::size_t largest)
 {
-    std::error_code error;
-    const std::uintmax_t size = std::filesystem::file_size(path, error);
-    if (error)
+    // Opening a pipe to read would otherwise wait for someone to write to it.
+    const int descriptor = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (descriptor < 0)
         return std::nullopt;
-    std::string content(size, '\0');
-    if (!std::ifstream(path, std::ios::binary).read(content.data(), static_cast<std::streamsize>(size)))
-        return std::nullopt;
+    std::optional<std::string> content;
+    struct stat status {};
+    if (fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode) &&
+        static_cast<std::uintmax_t>(status.st_size) <= largest) {
+        content.emplace(static_cast<std::size_t>(status.st_size), '\0');
+        std::size_t done = 0;
+        while (done < content->size()) {
+            const ssize_t count = ::read(descriptor, content->data() + done, content->size() - done);
+            if (count < 0 && errno == EINTR)
+                continue;
+            if (count <= 0)
+                break;
+            done += static_cast<std::size_t>(count);
+        }
+        if (done < content->size())
+            content.reset();
+    }
+    ::close(descriptor);
     return content;
 }
 

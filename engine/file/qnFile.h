@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdio>
+#include <limits>
 #include <optional>
 #include <span>
 #include <string>
@@ -21,6 +22,8 @@ public:
 
     /// Creates the file, or empties it.
     bool wOpenF(std::string_view name, const char* mode = "wb") { return open(name, mode); }
+    /// Removes whatever file or link lies at the name, and creates an empty file there: never writes through a link.
+    bool createAfresh(std::string_view name);
     bool rOpenF(std::string_view name, const char* mode = "rb") { return open(name, mode); }
 
     /// False when anything written since the file was opened failed to reach it.
@@ -52,8 +55,10 @@ public:
     /// The content of the packaged file at an asset path. The path may hold "..", but never leads out of the assets.
     static std::optional<std::string> getAssetFileData(std::string_view path);
 
-    /// The content of a file of the device's file system.
-    static std::optional<std::string> getFileData(const std::string& path);
+    /// The content of a regular file of the device's file system, which must not be longer than `largest` bytes.
+    /// Nothing for a pipe, a device or a folder, and nothing is waited for.
+    static std::optional<std::string> getFileData(const std::string& path,
+                                                  std::size_t largest = std::numeric_limits<std::size_t>::max());
 
     /// Copies the line that starts at `source`, with a closing zero, and gives the start of the next; null at the end
     /// of the text. A line that the destination cannot hold is cut.

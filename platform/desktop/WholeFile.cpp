@@ -2,25 +2,32 @@
 
 #include "engine/file/qnFile.h"
 
-#include <fstream>
+#include <unistd.h>
+
+#include <cstdio>
 
 namespace desktop {
 
-std::optional<std::string> readWholeFile(const std::filesystem::path& path)
+std::optional<std::string> readWholeFile(const std::filesystem::path& path, std::size_t largest)
 {
-    return qnFile::getFileData(path.string());
+    return qnFile::getFileData(path.string(), largest);
 }
 
 bool replaceWholeFile(const std::filesystem::path& path, std::string_view content)
 {
     const std::filesystem::path draft = path.string() + ".new";
-    std::ofstream file(draft, std::ios::binary);
-    file << content;
-    file.close();
+    // Made anew, and never through a link that lies in its place. A folder there stays, and makes the open fail.
+    unlink(draft.c_str());
+    std::FILE* file = std::fopen(draft.c_str(), "wbx");
+    if (!file)
+        return false;
+    const bool written = std::fwrite(content.data(), 1, content.size(), file) == content.size();
     std::error_code error;
-    if (file)
+    if (std::fclose(file) == 0 && written)
         std::filesystem::rename(draft, path, error);
-    return file && !error;
+    else
+        error = std::make_error_code(std::errc::io_error);
+    return !error;
 }
 
 } // namespace desktop

@@ -1,14 +1,16 @@
 #pragma once
 
 #include <filesystem>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
 
 namespace desktop {
 
-/// Nothing when the path is not a readable regular file.
-std::optional<std::string> readWholeFile(const std::filesystem::path& path);
+/// Nothing when the path is not a readable regular file of at most `largest` bytes.
+std::optional<std::string> readWholeFile(const std::filesystem::path& path,
+                                         std::size_t largest = std::numeric_limits<std::size_t>::max());
 
 /// Writes beside the file and renames, so a failure leaves the earlier content. True on success.
 bool replaceWholeFile(const std::filesystem::path& path, std::string_view content);

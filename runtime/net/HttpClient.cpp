@@ -4,10 +4,15 @@
 
 #include <curl/curl.h>
 
+#include <algorithm>
+#include <array>
 #include <atomic>
+#include <cctype>
 #include <list>
 #include <map>
 #include <mutex>
+#include <optional>
+#include <string>
 #include <thread>
 
 namespace rt {
@@ -18,6 +23,29 @@ constexpr long TIMEOUT_SECONDS = 60;
 constexpr long MAX_REDIRECTS = 5;
 constexpr std::size_t MAX_ANSWER_BYTES = std::size_t{1} << 20;
 constexpr int IDLE_MILLISECONDS = 60'000;
+constexpr long FIRST_REDIRECT_STATUS = 300;
+constexpr long LAST_REDIRECT_STATUS = 399;
+/// After which a form is sent again as a plain request, as browsers do.
+constexpr std::array<long, 3> REDIRECTS_TO_GET = {301, 302, 303};
+
+/// The scheme, host and port, in lower case; nothing for what is no URL.
+std::optional<std::array<std::string, 3>> originOf(const std::string& url)
+{
+    CURLU* parsed = curl_url();
+    std::array<std::string, 3> origin;
+    bool complete = curl_url_set(parsed, CURLUPART_URL, url.c_str(), 0) == CURLUE_OK;
+    const std::array<CURLUPart, 3> parts = {CURLUPART_SCHEME, CURLUPART_HOST, CURLUPART_PORT};
+    for (std::size_t part = 0; complete && part < parts.size(); ++part) {
+        char* text = nullptr;
+        complete = curl_url_get(parsed, parts[part], &text, CURLU_DEFAULT_PORT) == CURLUE_OK;
+        if (complete)
+            origin[part] = text;
+        curl_free(text);
+        std::ranges::transform(origin[part], origin[part].begin(), [](unsigned char c) { return std::tolower(c); });
+    }
+    curl_url_cleanup(parsed);
+    return complete ? std::optional(origin) : std::nullopt;
+}
 
 /// One request on its way.
 class Transfer {
@@ -26,11 +54,9 @@ public:
     {
         for (const std::string& header : m_request.headers)
             m_headers = curl_slist_append(m_headers, header.c_str());
-        curl_easy_setopt(m_handle, CURLOPT_URL, m_request.url.c_str());
+        curl_easy_setopt(m_handle, CURLOPT_URL, m_url.c_str());
         curl_easy_setopt(m_handle, CURLOPT_PROTOCOLS_STR, "http,https");
         curl_easy_setopt(m_handle, CURLOPT_HTTPHEADER, m_headers);
-        curl_easy_setopt(m_handle, CURLOPT_FOLLOWLOCATION, 1L);
-        curl_easy_setopt(m_handle, CURLOPT_MAXREDIRS, MAX_REDIRECTS);
         curl_easy_setopt(m_handle, CURLOPT_NOSIGNAL, 1L);
         // A name look-up that hangs must not hold up the exit.
         curl_easy_setopt(m_handle, CURLOPT_QUICK_EXIT, 1L);
@@ -54,13 +80,37 @@ public:
     int number() const { return m_number; }
     CURL* handle() const { return m_handle; }
 
+    /// Aims the transfer at the address to which the server has sent it, if that is on the same origin; what the
+    /// request holds must not go to anyone else. False when there is nothing to follow.
+    bool followRedirect()
+    {
+        long status = 0;
+        const char* location = nullptr;
+        curl_easy_getinfo(m_handle, CURLINFO_RESPONSE_CODE, &status);
+        curl_easy_getinfo(m_handle, CURLINFO_REDIRECT_URL, &location);
+        if (status < FIRST_REDIRECT_STATUS || status > LAST_REDIRECT_STATUS || !location)
+            return false;
+        const auto origin = originOf(location);
+        if (!origin || origin != originOf(m_url) || m_redirects == MAX_REDIRECTS) {
+            m_refusal = "not following the redirect to " + std::string(location);
+            return false;
+        }
+        ++m_redirects;
+        m_url = location;
+        m_answer.clear();
+        curl_easy_setopt(m_handle, CURLOPT_URL, m_url.c_str());
+        if (std::ranges::find(REDIRECTS_TO_GET, status) != REDIRECTS_TO_GET.end())
+            curl_easy_setopt(m_handle, CURLOPT_HTTPGET, 1L);
+        return true;
+    }
+
     HttpResponse finish(CURLcode result)
     {
         if (result != CURLE_OK)
             return {.error = curl_easy_strerror(result)};
         long status = 0;
         curl_easy_getinfo(m_handle, CURLINFO_RESPONSE_CODE, &status);
-        return {.status = static_cast<int>(status), .body = std::move(m_answer)};
+        return {.status = static_cast<int>(status), .body = std::move(m_answer), .error = std::move(m_refusal)};
     }
 
 private:
@@ -73,6 +123,9 @@ private:
 
     int m_number;
     HttpRequest m_request;
+    std::string m_url = m_request.url; ///< Where the last redirect led.
+    int m_redirects = 0;
+    std::string m_refusal;
     CURL* m_handle = curl_easy_init();
     curl_slist* m_headers = nullptr;
     std::string m_answer;
@@ -134,13 +187,23 @@ private:
 
     void perform(Transfer& transfer)
     {
-        curl_multi_add_handle(m_multi, transfer.handle());
+        CURLcode result = CURLE_OK;
+        do
+            result = run(transfer.handle());
+        while (result == CURLE_OK && transfer.followRedirect());
+        answer(transfer.number(), transfer.finish(result));
+    }
+
+    CURLcode run(CURL* handle)
+    {
+        curl_multi_add_handle(m_multi, handle);
         int count = 0;
         while (curl_multi_perform(m_multi, &count) == CURLM_OK && count > 0 && !m_stopping)
             wait();
         const CURLMsg* message = curl_multi_info_read(m_multi, &count);
-        answer(transfer.number(), transfer.finish(message ? message->data.result : CURLE_ABORTED_BY_CALLBACK));
-        curl_multi_remove_handle(m_multi, transfer.handle());
+        const CURLcode result = message ? message->data.result : CURLE_ABORTED_BY_CALLBACK;
+        curl_multi_remove_handle(m_multi, handle);
+        return result;
     }
 
     void answer(int number, HttpResponse response)

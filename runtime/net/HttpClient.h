@@ -19,13 +19,14 @@ struct HttpRequest {
 struct HttpResponse {
     int status = 0; ///< 0 when no answer came.
     std::string body;
-    std::string error; ///< Why no answer came.
+    std::string error; ///< Why no answer came, or why a redirect was not followed.
 
     bool succeeded() const { return status >= 200 && status < 300; }
 };
 
-/// Speaks HTTP and HTTPS, one request after another, on a worker thread. Certificates are verified.
-/// Destroying it abandons what is under way, at once.
+/// Speaks HTTP and HTTPS, one request after another, on a worker thread. Certificates are verified. A redirect is
+/// followed only to the scheme, host and port of the request; any other is the answer. Destroying it abandons what is
+/// under way, at once.
 class HttpClient {
 public:
     using Callback = std::function<void(const HttpResponse&)>;

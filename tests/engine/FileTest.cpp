@@ -2,6 +2,8 @@
 #include "engine/file/qnTinyXmlSystem.h"
 #include "tests/engine/EngineTest.h"
 
+#include <sys/stat.h>
+
 namespace {
 
 using Files = EngineTest;
@@ -47,6 +49,39 @@ TEST_F(Files, CloseReportsAWriteThatFailsWhenFlushed)
     ASSERT_TRUE(file.wOpenF("save"));
     EXPECT_TRUE(file.writeInt(1));
     EXPECT_FALSE(file.close());
+}
+
+TEST_F(Files, ReadsOnlyRegularFilesThatAreNoLongerThanAsked)
+{
+    const std::string path = host.getRealPath("file");
+    qnFile file;
+    ASSERT_TRUE(file.wOpenF("file"));
+    file.write("abcd", 4);
+    file.close();
+    EXPECT_EQ(qnFile::getFileData(path, 4), "abcd");
+    EXPECT_EQ(qnFile::getFileData(path, 3), std::nullopt);
+
+    const std::string pipe = host.getRealPath("pipe");
+    ASSERT_EQ(mkfifo(pipe.c_str(), S_IRUSR | S_IWUSR), 0);
+    for (const std::string& odd : {pipe, std::string("/dev/zero"), host.getRealPath("")})
+        EXPECT_EQ(qnFile::getFileData(odd), std::nullopt) << odd;
+}
+
+TEST_F(Files, AFileMadeAfreshReplacesALinkInsteadOfWritingThroughIt)
+{
+    qnFile file;
+    ASSERT_TRUE(file.wOpenF("target"));
+    file.close();
+    std::filesystem::create_symlink(host.getRealPath("target"), host.getRealPath("draft"));
+    ASSERT_TRUE(file.createAfresh("draft"));
+    file.writeInt(1);
+    EXPECT_TRUE(file.close());
+    EXPECT_EQ(qnFile::getFileData(host.getRealPath("target")), "");
+    EXPECT_FALSE(std::filesystem::is_symlink(host.getRealPath("draft")));
+
+    std::filesystem::create_directory(host.getRealPath("folder"));
+    EXPECT_FALSE(file.createAfresh("folder"));
+    EXPECT_TRUE(std::filesystem::is_directory(host.getRealPath("folder")));
 }
 
 TEST_F(Files, PackagedPathsResolveDotsButStayInsideTheAssets)

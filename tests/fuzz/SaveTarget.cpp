@@ -21,7 +21,7 @@ public:
         useBakedContent();
         startGame();
         save().saveGame();
-        m_newPlayer = SaveFile::applyKey(SaveFile::read("gp.qn").value());
+        m_newPlayer = SaveFile::applyKey(SaveFile::read("gp.qn", sizeof(qnGameProgressData)).value());
     }
 
     std::vector<std::string> seeds() override { return {m_newPlayer.substr(0, SEED_SIZE)}; }
@@ -30,8 +30,11 @@ public:
     {
         const bool fillsTheFields = input.size() >= offsetof(qnGameProgressData, partsInventory);
         const std::string rest = fillsTheFields ? m_newPlayer.substr(std::min(input.size(), m_newPlayer.size())) : "";
-        for (const char* name : {"gp.qn", "gpex.qn"})
+        for (const char* name : {"gp.qn", "gpex.qn"}) {
             std::ofstream(host.writableFolder() / name, std::ios::binary) << SaveFile::applyKey(input + rest);
+            // So that the loader can take nothing but the input.
+            std::filesystem::remove(host.writableFolder() / SaveFile::previousOf(name));
+        }
         save().initSaveData();
         const bool loaded = save().loadGame();
 
@@ -104,6 +107,7 @@ private:
         for (auto* lines : {&errors, &missingAssets, &screens.calls, &host.gamesCalls, &host.analyticsCalls})
             lines->clear();
         host.cancelledNotifications.clear();
+        host.messageBoxes.clear();
         std::filesystem::remove(host.writableFolder() / "gp.qn.damaged1");
     }
 

@@ -5,6 +5,7 @@
 #include "tests/support/engine/LoopbackServer.h"
 #include "tests/support/game/HeadlessGame.h"
 
+#include <algorithm>
 #include <mutex>
 
 namespace fuzz {
@@ -22,7 +23,7 @@ public:
 
     std::vector<std::string> seeds() override
     {
-        return {"70", "success;gold;100;;Thank you;#", "success;stone;-5;;;#", "success;jump_stage;0;35;;#",
+        return {"70", "success;gold;100;;Thank you;#", "success;stone;5;;;#", "success;jump_stage;0;35;;#",
                 "success;time_reset;0;;;#"};
     }
 
@@ -40,6 +41,9 @@ public:
             std::this_thread::sleep_for(std::chrono::microseconds(100));
             step();
         }
+        // Stands for the home base that a restart opens, which asks for nothing, so that the next input is asked for.
+        if (std::ranges::find(screens.calls, "switchState st_main") != screens.calls.end())
+            game().checkAndReceiveGiftAndReturnIsRequireRestart();
 
         errors.clear();
         host.messageBoxes.clear();

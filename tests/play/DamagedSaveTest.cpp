@@ -67,10 +67,12 @@ protected:
         save().saveGame();
         const qnGameProgressData sound = progress();
 
+        // None is longer than the progress.
+        const auto read = [](const char* name) { return SaveFile::read(name, sizeof(qnGameProgressData)).value(); };
         for (const char* name : {"gp.qn", "gpex.qn"})
-            SaveFile::replace(name, SaveFile::applyKey(damage(SaveFile::applyKey(SaveFile::read(name).value()))));
+            SaveFile::replace(name, SaveFile::applyKey(damage(SaveFile::applyKey(read(name)))));
         for (const char* name : {"config.qn", "ast"})
-            SaveFile::replace(name, damage(SaveFile::read(name).value()));
+            SaveFile::replace(name, damage(read(name)));
         ASSERT_TRUE(save().loadGame());
         spare(sound);
         save().saveGame();

@@ -4,6 +4,7 @@
 
 #include <httplib.h>
 
+#include <atomic>
 #include <future>
 #include <thread>
 
@@ -56,6 +57,51 @@ TEST_F(Http, AnswersInOrderOnTheGameThread)
     EXPECT_EQ(answers[1].status, 404);
     EXPECT_FALSE(answers[2].succeeded());
     EXPECT_NE(answers[2].error, "");
+}
+
+TEST_F(Http, RedirectsAreFollowedOnlyOnTheSameOrigin)
+{
+    std::atomic<int> elsewhereHeard = 0;
+    httplib::Server elsewhere;
+    elsewhere.Post(".*", [&](const httplib::Request&, httplib::Response&) { ++elsewhereHeard; });
+    const std::string elsewhereAddress = "http://127.0.0.1:" + std::to_string(elsewhere.bind_to_any_port("127.0.0.1"));
+    const std::jthread elsewhereThread([&] { elsewhere.listen_after_bind(); });
+
+    const std::pair<std::string, int> redirects[] = {
+        {"/echo", 307},
+        {"/echo", 308},
+        {m_address + "/echo", 307},
+        {elsewhereAddress + "/echo", 307},
+        {"http://localhost:" + m_address.substr(m_address.rfind(':') + 1) + "/echo", 307},
+        {"file:///etc/hostname", 302},
+        {"/moved", 307},
+    };
+    for (std::size_t index = 0; index < std::size(redirects); ++index) {
+        m_server.Post("/moved" + std::to_string(index),
+                      [&, index](const httplib::Request&, httplib::Response& response) {
+                          response.set_redirect(redirects[index].first, redirects[index].second);
+                      });
+    }
+    m_server.Post("/moved",
+                  [](const httplib::Request&, httplib::Response& response) { response.set_redirect("/moved", 307); });
+
+    std::vector<HttpResponse> answers;
+    for (std::size_t index = 0; index < std::size(redirects); ++index) {
+        m_director.http().send({.url = m_address + "/moved" + std::to_string(index), .body = "code=5"},
+                               [&](const HttpResponse& response) { answers.push_back(response); });
+    }
+    while (m_director.http().pendingCount() > 0)
+        step();
+    elsewhere.stop();
+
+    ASSERT_EQ(answers.size(), std::size(redirects));
+    for (std::size_t index = 0; index < 3; ++index)
+        EXPECT_EQ(answers[index].body, "application/x-www-form-urlencoded code=5") << redirects[index].first;
+    for (std::size_t index = 3; index < std::size(redirects); ++index) {
+        EXPECT_FALSE(answers[index].succeeded()) << redirects[index].first;
+        EXPECT_THAT(answers[index].error, testing::StartsWith("not following the redirect"));
+    }
+    EXPECT_EQ(elsewhereHeard, 0);
 }
 
 TEST_F(Http, AServerThatNeverAnswersHoldsUpNeitherAFrameNorTheEnd)

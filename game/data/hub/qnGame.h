@@ -129,7 +129,8 @@ public:
     void reserveServerLog(const std::string& event, const std::string& detail1, const std::string& detail2, int number1,
                           int number2 = 0);
     void sendReservedServeLog();
-    /// Asks for a gift. Always false: the answer restarts the home base by itself when it must.
+    /// Asks for a gift, unless the home base that asks was opened by a gift. Always false: the answer restarts the home
+    /// base by itself when it must.
     bool checkAndReceiveGiftAndReturnIsRequireRestart();
     /// Moves the player's progress to a region. False, with a message box, when there is no such region.
     bool jumpStage(const std::string& regionText);
@@ -152,6 +153,8 @@ private:
     std::string m_stageId;
     qnGameResourceData m_stageStartAsset;
     std::vector<qnWQLogData> m_reservedLogs;
+    /// So that a server that always restarts the home base cannot have it ask again and again.
+    bool m_homeBaseOpenedByGift = false;
     qnFortuneCookieData m_fortuneCookie;
     bool m_hasFortuneCookie = false;
     std::vector<qnBackbuttonAction*> m_backReceivers; ///< The newest first.

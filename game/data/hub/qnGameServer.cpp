@@ -19,7 +19,8 @@ namespace {
 
 constexpr int MIN_GIFT_CODE = 191;
 constexpr int MAX_GIFT_CODE = 999;
-constexpr const char* ERROR_UNKNOWN_GIFT = "1000";
+/// An unknown kind, or an amount that gives nothing.
+constexpr const char* ERROR_BAD_GIFT = "1000";
 constexpr const char* ERROR_UNKNOWN_REGION = "1001";
 
 void showInformation(const std::string& message)
@@ -105,6 +106,10 @@ void qnGame::sendReservedServeLog()
 
 bool qnGame::checkAndReceiveGiftAndReturnIsRequireRestart()
 {
+    if (std::exchange(m_homeBaseOpenedByGift, false)) {
+        qnLogger::log(LogLevel::Debug, "qnGame::checkAndReceiveGift() is left out after a gift's restart");
+        return false;
+    }
     qnLogger::log(LogLevel::Debug, "qnGame::checkAndReceiveGift()");
     const int code = qnLib::nextRandom(MIN_GIFT_CODE, MAX_GIFT_CODE);
     postToServer("onGiftRequestCompleted", ServerProtocol::GIFT_PATH, ServerProtocol::makeGiftBody(code),
@@ -121,6 +126,11 @@ void qnGame::onGiftRequestCompleted(int requestCode, const std::string& body)
     qnSave& save = *qnSave::getInstance();
     bool restart = false;
     if (const int resource = getGameResourceType(gift->kind); resource != Resource::None && resource != CURRENCY_AD) {
+        // The server may be anyone's: a grant that would take away is no gift.
+        if (gift->amount <= 0) {
+            showGiftError(ERROR_BAD_GIFT);
+            return;
+        }
         save.addAsset(resource, gift->amount);
         showInformation(qnStringManager::getInstance()->formatString("msg_charge_" + gift->kind, gift->amount));
     } else if (gift->kind == "jump_stage") {
@@ -129,7 +139,7 @@ void qnGame::onGiftRequestCompleted(int requestCode, const std::string& body)
         save.resetTime();
         restart = true;
     } else {
-        showGiftError(ERROR_UNKNOWN_GIFT);
+        showGiftError(ERROR_BAD_GIFT);
         return;
     }
 
@@ -137,8 +147,10 @@ void qnGame::onGiftRequestCompleted(int requestCode, const std::string& body)
     wqServerLog("gift", "received", gift->kind, gift->amount);
     if (!gift->message.empty())
         showInformation(gift->message);
-    if (restart)
+    if (restart) {
+        m_homeBaseOpenedByGift = true;
         m_screenFlow.switchState(StateName::MAIN);
+    }
 }
 
 bool qnGame::jumpStage(const std::string& regionText)

@@ -12,42 +12,55 @@ namespace {
 constexpr std::string_view SAVE_KEY = STONEWHEEL_SAVE_KEY;
 static_assert(SAVE_KEY.size() == 15, "STONEWHEEL_SAVE_KEY must have 15 characters");
 
-/// Logs why the last call to the system failed.
-bool fail(const char* step, const std::string& name)
+/// Logs why the last call to the system failed, and gives that reason.
+std::error_code fail(const char* step, const std::string& name)
 {
-    qnLogger::log(LogLevel::Error, "qnSave: cannot %s %s: %s", step, name.c_str(), std::strerror(errno));
-    return false;
+    const std::error_code error(errno, std::generic_category());
+    qnLogger::log(LogLevel::Error, "qnSave: cannot %s %s: %s", step, name.c_str(), error.message().c_str());
+    return error;
 }
 
-bool writeToDisk(const std::string& name, const std::string& bytes)
+std::error_code writeToDisk(const std::string& name, const std::string& bytes)
 {
     qnFile file;
-    if (!file.wOpenF(name))
+    if (!file.createAfresh(name))
         return fail("open", name);
     if (!file.write(bytes.data(), bytes.size()))
         return fail("write", name);
     if (!file.flushToDisk() || !file.close())
         return fail("flush", name);
-    return true;
+    return {};
 }
 
 } // namespace
 
-std::optional<std::string> SaveFile::read(const std::string& name)
+std::optional<std::string> SaveFile::read(const std::string& name, std::size_t largest)
 {
-    return qnFile::getFileData(qnHost::get().getRealPath(name));
+    return qnFile::getFileData(qnHost::get().getRealPath(name), largest);
 }
 
-bool SaveFile::replace(const std::string& name, const std::string& bytes)
+std::string SaveFile::previousOf(const std::string& name)
+{
+    return name + ".previous";
+}
+
+std::error_code SaveFile::replace(const std::string& name, const std::string& bytes)
 {
     const std::string draft = name + ".new";
-    if (writeToDisk(draft, bytes) && (qnFile::renameFile(draft, name) || fail("rename", draft)))
-        return true;
-    qnFile::deleteFile(draft);
-    return false;
+    std::error_code error = writeToDisk(draft, bytes);
+    if (!error) {
+        // Where there is none, the previous one is still the last good file.
+        if (!qnFile::renameFile(name, previousOf(name)) && errno != ENOENT)
+            fail("keep the previous", name);
+        if (!qnFile::renameFile(draft, name))
+            error = fail("rename", draft);
+    }
+    if (error)
+        qnFile::deleteFile(draft);
+    return error;
 }
 
-bool SaveFile::moveAside(const std::string& name)
+SaveFile::MovedAside SaveFile::moveAside(const std::string& name)
 {
     int number = 0;
     std::string aside;
@@ -56,9 +69,9 @@ bool SaveFile::moveAside(const std::string& name)
     while (qnFile::isExistFile(aside));
 
     if (!qnFile::renameFile(name, aside))
-        return fail("move aside", name);
+        return {name, fail("move aside", name)};
     qnLogger::log(LogLevel::Error, "qnSave: %s is unusable and was moved to %s", name.c_str(), aside.c_str());
-    return true;
+    return {aside, {}};
 }
 
 std::string SaveFile::applyKey(std::string bytes)

@@ -2,19 +2,28 @@
 
 #include <optional>
 #include <string>
+#include <system_error>
 
 /// Whole files of the writable folder.
 namespace SaveFile {
 
-/// Nothing when the file is missing or cannot be read.
-std::optional<std::string> read(const std::string& name);
+/// Nothing when the file is missing, is no regular file, or is longer than `largest` bytes.
+std::optional<std::string> read(const std::string& name, std::size_t largest);
 
-/// Writes beside the file, flushes to disk and renames, so that a kill or a full disk at any point leaves the old
-/// content or the new one, whole. A failure is logged.
-bool replace(const std::string& name, const std::string& bytes);
+/// Where replace keeps what the file held before.
+std::string previousOf(const std::string& name);
 
-/// Gives an unusable file a name that nothing writes to, and logs it.
-bool moveAside(const std::string& name);
+/// Writes a new draft beside the file, flushes it to disk, keeps the file as its previous one and renames the draft,
+/// so that a kill or a full disk at any point leaves the old content or the new one, whole, under one of the two names.
+/// A failure is logged, and its reason given.
+std::error_code replace(const std::string& name, const std::string& bytes);
+
+/// Gives an unusable file a name that nothing writes to, and logs it. The new name, or the reason why it failed.
+struct MovedAside {
+    std::string name;
+    std::error_code error;
+};
+MovedAside moveAside(const std::string& name);
 
 /// Enciphers or deciphers with the build setting STONEWHEEL_SAVE_KEY.
 std::string applyKey(std::string bytes);

@@ -3,6 +3,7 @@
 #include "engine/core/qnSingleton.h"
 #include "game/data/ids/Languages.h"
 #include "game/data/ids/Milestones.h"
+#include "game/data/save/SaveFile.h"
 #include "game/data/save/qnGameProgressData.h"
 
 #include <optional>
@@ -22,7 +23,8 @@ struct qnConfigData {
 };
 
 /// The player's settings and progress, and the files that keep them. Setters only change memory; the caller saves.
-/// A file is replaced whole or not at all: a save that fails returns false and leaves the old one.
+/// A file is replaced whole or not at all: a save that fails returns false and leaves the old one. The first save that
+/// fails tells the player, and so does the first after a whole save of the progress has succeeded.
 class qnSave : public qnSingleton<qnSave> {
 public:
     /// Reads the settings and the date of the last ad.
@@ -30,7 +32,8 @@ public:
 
     /// Makes the progress a new player's. The parts table comes first.
     void initSaveData();
-    /// False, with the progress unchanged, when there is no usable save.
+    /// False, with the progress unchanged, when there is no usable save. Where the save cannot be read, the one before
+    /// it is, and the player is told.
     bool loadGame();
     /// Writes the progress and the timer dates.
     bool saveGame();
@@ -138,7 +141,11 @@ private:
     };
 
     void loadLatestSeeAdTime();
-    bool clearUnusableSave();
+    SaveFile::MovedAside clearUnusableSave();
+    /// Replaces the file, and tells the player of a failure.
+    bool store(const char* name, const std::string& bytes);
+    /// False.
+    bool tellSavingFails(std::error_code error);
     EquippedStats sumEquippedStats(const std::array<int, qnGameProgressData::EQUIP_SLOTS>& slots, int count) const;
 
     qnDateData m_lastAdSeenDate;
@@ -148,4 +155,5 @@ private:
     EquippedStats m_towerStats;
     EquippedStats m_heroStats;
     bool m_unusableSaveInPlace = false; ///< It could not be moved aside yet, and must not be written over.
+    bool m_toldSavingFails = false;
 };

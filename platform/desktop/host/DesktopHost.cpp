@@ -20,7 +20,7 @@ constexpr std::string_view HEX_DIGITS = "0123456789abcdef";
 
 std::string loadOrMakeDeviceId(const std::string& file)
 {
-    std::string id = readWholeFile(file).value_or("");
+    std::string id = readWholeFile(file, DEVICE_ID_LENGTH).value_or("");
     if (id.size() == DEVICE_ID_LENGTH && id.find_first_not_of(HEX_DIGITS) == std::string::npos)
         return id;
 

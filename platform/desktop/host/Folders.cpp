@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 #include <stdexcept>
 
 namespace desktop {
@@ -55,6 +56,10 @@ std::filesystem::path AssetFolder::resolve(const std::string& path) const
 
 DataFolder::DataFolder(std::filesystem::path root) : m_root(std::move(root))
 {
+    // Past a limit on the size of files, a write then fails, as on a full disk, and the game says so; by default the
+    // system would end the game.
+    std::signal(SIGXFSZ, SIG_IGN);
+
     std::error_code error;
     std::filesystem::create_directories(m_root, error);
     if (error)

@@ -25,7 +25,8 @@ private:
 /// The writable folder, locked against every other copy of the game for as long as this lives.
 class DataFolder {
 public:
-    /// Makes the folder when needed. Throws when it cannot be made or written, or another copy holds it.
+    /// Makes the folder when needed. Throws when it cannot be made or written, or another copy holds it. From then on,
+    /// a write past the system's limit on the size of files fails, and no longer ends the process.
     explicit DataFolder(std::filesystem::path root);
     DataFolder(const DataFolder&) = delete;
     DataFolder& operator=(const DataFolder&) = delete;

@@ -8,6 +8,7 @@
 #include "runtime/core/Log.h"
 
 #include <algorithm>
+#include <limits>
 #include <sstream>
 
 namespace desktop {
@@ -15,6 +16,23 @@ namespace {
 
 constexpr double COMPLETE_PERCENT = 100;
 constexpr int AUTH_SIGNED_OUT = 1;
+
+/// A line of the file: the id, a space, the value with its sign, and a line feed.
+constexpr std::size_t lineBytes(const qnAccountEntry& entry)
+{
+    constexpr std::size_t LONGEST_VALUE = std::numeric_limits<std::int64_t>::digits10 + 2;
+    return std::string_view(entry.id).size() + LONGEST_VALUE + 2;
+}
+
+/// Holds a line of every leaderboard and achievement. A longer file was never written by the game.
+constexpr std::size_t LARGEST_FILE_BYTES = [] {
+    std::size_t bytes = 0;
+    for (const qnAccountEntry& entry : LEADERBOARDS)
+        bytes += lineBytes(entry);
+    for (const qnAccountEntry& entry : ACHIEVEMENTS)
+        bytes += lineBytes(entry);
+    return bytes;
+}();
 
 void appendRow(std::string& rows, const qnAccountEntry& entry, bool korean, const std::string& value)
 {
@@ -27,7 +45,7 @@ void appendRow(std::string& rows, const qnAccountEntry& entry, bool korean, cons
 
 LocalGames::LocalGames(std::string file, bool korean) : m_file(std::move(file)), m_korean(korean)
 {
-    std::istringstream lines(readWholeFile(m_file).value_or(""));
+    std::istringstream lines(readWholeFile(m_file, LARGEST_FILE_BYTES).value_or(""));
     for (std::string line; std::getline(lines, line);) {
         std::string id;
         if (std::int64_t value = 0; std::istringstream(line) >> id >> value)

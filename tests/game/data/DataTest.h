@@ -21,7 +21,9 @@ protected:
         for (const std::string text :
              {"msg_ok", "msg_lack_tower_health", "msg_health_healed", "push_heal_completed", "push_long_time_no_see",
               "push_cap_boss_invade", "push_construct_complete %s", "push_produce_complete %s", "msg_charge_stone %d",
-              "msg_invalid_gift_code %s", "msg_open_building_2 %d"})
+              "msg_invalid_gift_code %s", "msg_open_building_2 %d", "title_save_error", "msg_save_restored %s",
+              "msg_save_lost %s", "msg_save_failed %s", "msg_save_failed_full", "msg_save_failed_denied",
+              "msg_save_failed_too_large", "msg_save_failed_other %s"})
             rows += "\n" + text.substr(0, text.find(' ')) + "," + text;
         setTable("string", rows);
     }
@@ -36,4 +38,13 @@ protected:
     }
 
     bool hasSaved() const { return std::filesystem::exists(pathOf("gp.qn")); }
+
+    /// "title: message", in order of showing.
+    std::vector<std::string> boxes() const
+    {
+        std::vector<std::string> texts;
+        for (const qnMessageBoxRequest& box : host.messageBoxes)
+            texts.push_back(box.title + ": " + box.message);
+        return texts;
+    }
 };

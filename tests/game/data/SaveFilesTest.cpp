@@ -2,15 +2,20 @@
 #include "game/data/upgrade/qnUpgrade.h"
 #include "game/data/upgrade/qnUpgradePartsData.h"
 #include "tests/game/data/DataTest.h"
+#include "tests/support/engine/FileSizeLimit.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 
+#include <csignal>
 #include <cstring>
 #include <random>
 
 namespace {
 bool g_renameFails = false;
-}
+/// What the next flush to disk fails with, if anything.
+int g_flushError = 0;
+} // namespace
 
 // Takes the place of the C library's, since nothing else makes a rename fail while the old file stays. Its parameters
 // cannot have the library's names, which are reserved.
@@ -23,13 +28,58 @@ extern "C" int rename(const char* from, const char* to) noexcept
     return -1;
 }
 
+// Likewise, since no file system at hand runs out of room or turns read-only on request.
+// NOLINTNEXTLINE(readability-inconsistent-declaration-parameter-name)
+extern "C" int fsync(int descriptor)
+{
+    if (const int error = std::exchange(g_flushError, 0)) {
+        errno = error;
+        return -1;
+    }
+    return fdatasync(descriptor);
+}
+
 namespace {
 
 namespace fs = std::filesystem;
 
 class SaveFiles : public DataTest {
 protected:
-    ~SaveFiles() override { g_renameFails = false; }
+    // As the desktop does, so that a write past a file-size limit fails, and the test goes on.
+    SaveFiles() { std::signal(SIGXFSZ, SIG_IGN); }
+    ~SaveFiles() override
+    {
+        g_renameFails = false;
+        g_flushError = 0;
+    }
+
+    /// Saves twice, so that the first save is the previous one of the second.
+    void saveTwice()
+    {
+        progress().killCount = 1;
+        ASSERT_TRUE(save().saveGame());
+        progress().killCount = 2;
+        ASSERT_TRUE(save().saveGame());
+    }
+
+    /// Makes at the name one of the things that the game cannot read as a save.
+    void damage(const std::string& name, const std::string& how)
+    {
+        const fs::path path = pathOf(name);
+        fs::remove(path);
+        if (how == "one byte short")
+            writeFile(name, std::string(sizeof(qnGameProgressData) - 1, 'x'));
+        else if (how == "a pipe")
+            mkfifo(path.c_str(), S_IRUSR | S_IWUSR);
+        else if (how == "a link to an endless device")
+            fs::create_symlink("/dev/zero", path);
+        else if (how == "a folder")
+            fs::create_directory(path);
+        else if (how == "a terabyte") {
+            writeFile(name, "");
+            fs::resize_file(path, std::uintmax_t{1} << 40);
+        }
+    }
 
     static std::string randomBytes(std::size_t size, unsigned seed)
     {
@@ -68,10 +118,11 @@ TEST_F(SaveFiles, EveryByteSurvivesALoadAndASave)
 TEST_F(SaveFiles, AFailureAtAnyStepLeavesTheOldSave)
 {
     const fs::path draft = pathOf("gp.qn.new");
+    std::optional<test::FileSizeLimit> sizeLimit;
     const std::pair<std::string, std::function<void()>> failures[] = {
         {"open", [&] { fs::create_directory(draft); }},
-        {"write", [&] { fs::create_symlink("/dev/full", draft); }},
-        {"flush", [&] { fs::create_symlink("/dev/null", draft); }},
+        {"write", [&] { sizeLimit.emplace(sizeof(qnGameProgressData) / 2); }},
+        {"flush", [] { g_flushError = EIO; }},
         {"rename", [] { g_renameFails = true; }},
     };
     startGame();
@@ -83,11 +134,105 @@ TEST_F(SaveFiles, AFailureAtAnyStepLeavesTheOldSave)
         arrange();
         progress().killCount = 2;
         EXPECT_FALSE(save().saveGame());
+        sizeLimit.reset();
         EXPECT_EQ(countErrors("cannot " + step), 1);
         EXPECT_FALSE(fs::exists(draft));
         startGame();
         EXPECT_EQ(progress().killCount, 1);
     }
+}
+
+TEST_F(SaveFiles, ThePlayerHearsOfAFailedSaveOnceUntilOneSucceeds)
+{
+    const std::pair<int, std::string> failures[] = {
+        {ENOSPC, "msg_save_failed_full"},
+        {EROFS, "msg_save_failed_denied"},
+        {EFBIG, "msg_save_failed_too_large"},
+        {EIO, "msg_save_failed_other " + std::error_code(EIO, std::generic_category()).message()},
+    };
+    startGame();
+    for (const auto& [error, reason] : failures) {
+        for (int attempt = 0; attempt < 2; ++attempt) {
+            g_flushError = error;
+            EXPECT_FALSE(save().saveGame());
+        }
+        EXPECT_THAT(boxes(), ElementsAre("title_save_error: msg_save_failed " + reason));
+        save().saveConfig();
+        EXPECT_THAT(boxes(), testing::SizeIs(1)) << "a save of the settings alone is no save of the progress";
+        EXPECT_TRUE(save().saveGame());
+        host.messageBoxes.clear();
+    }
+
+    // A real limit on the size of files, which the save exceeds; the settings still fit.
+    const test::FileSizeLimit limit(sizeof(qnGameProgressData) / 2);
+    EXPECT_TRUE(save().saveConfig());
+    EXPECT_FALSE(save().saveGame());
+    EXPECT_THAT(boxes(), ElementsAre("title_save_error: msg_save_failed msg_save_failed_too_large"));
+}
+
+TEST_F(SaveFiles, ALinkAtTheDraftIsReplacedAndNotWrittenThrough)
+{
+    const desktop::TempFolder outside;
+    const fs::path target = outside.path() / "precious";
+    std::ofstream(target) << "precious";
+    startGame();
+    fs::create_symlink(target, pathOf("gp.qn.new"));
+    ASSERT_TRUE(save().saveGame());
+    EXPECT_TRUE(desktop::readWholeFile(target) == "precious") << "the file outside the folder has changed";
+    EXPECT_FALSE(fs::exists(pathOf("gp.qn.new")));
+    EXPECT_EQ(fs::file_size(pathOf("gp.qn")), sizeof(qnGameProgressData));
+}
+
+TEST_F(SaveFiles, ADamagedSaveGivesWayToTheOneBeforeIt)
+{
+    startGame();
+    const std::string aside = "gp.qn.damaged1";
+    for (const char* how : {"one byte short", "a pipe", "a link to an endless device", "a folder", "a terabyte"}) {
+        SCOPED_TRACE(how);
+        saveTwice();
+        damage("gp.qn", how);
+        host.messageBoxes.clear();
+        startGame();
+        EXPECT_EQ(progress().killCount, 1);
+        EXPECT_THAT(boxes(), ElementsAre("title_save_error: msg_save_restored " + pathOf(aside).string()));
+        EXPECT_TRUE(fs::exists(fs::symlink_status(pathOf(aside))));
+        fs::remove(pathOf(aside));
+    }
+
+    // Only when neither can be read does a new player start.
+    saveTwice();
+    damage("gp.qn", "one byte short");
+    damage("gp.qn.previous", "a pipe");
+    host.messageBoxes.clear();
+    startGame();
+    EXPECT_EQ(progress().killCount, 0);
+    EXPECT_THAT(boxes(), ElementsAre("title_save_error: msg_save_lost " + pathOf(aside).string()));
+}
+
+TEST_F(SaveFiles, PipesInPlaceOfTheOtherFilesAreNotWaitedForAndTheirPreviousOnesServe)
+{
+    startGame();
+    save().setLanguage(Language::Korean);
+    for (int time = 0; time < 2; ++time) {
+        save().saveConfig();
+        save().setGCSignIn(true);
+        save().saveLatestSeeAdTime();
+        save().saveGame();
+    }
+    for (const char* name : {"config.qn", "gcsign.qn", "ast", "gpex.qn"})
+        damage(name, "a pipe");
+    startGame();
+    EXPECT_EQ(save().getLanguage(), Language::Korean);
+    EXPECT_EQ(save().isGCSignInSuccess(), true);
+    EXPECT_TRUE(save().getLatestSeeAdTime().isSet());
+    EXPECT_TRUE(save().loadExGame());
+
+    for (const char* name : {"config.qn.previous", "gcsign.qn.previous"})
+        damage(name, "a pipe");
+    startGame();
+    EXPECT_EQ(save().getLanguage(), Language::English);
+    EXPECT_EQ(save().isGCSignInSuccess(), false) << "the sign-in file is there, but not readable";
+    EXPECT_TRUE(save().saveGame());
 }
 
 TEST_F(SaveFiles, AnUnusableSaveIsKeptAsideAndNeverWrittenOver)

@@ -52,14 +52,6 @@ protected:
         awaitAnswers();
     }
 
-    std::vector<std::string> boxes() const
-    {
-        std::vector<std::string> texts;
-        for (const qnMessageBoxRequest& box : host.messageBoxes)
-            texts.push_back(box.title + ": " + box.message);
-        return texts;
-    }
-
     std::function<std::string(const httplib::Request&)> answer = [](const auto&) { return ""; };
 
 private:
@@ -118,10 +110,12 @@ TEST_F(Server, AGiftIsGrantedSavedAndLogged)
 TEST_F(Server, AGiftThatFailsACheckGivesNothing)
 {
     receiveGift("success;stone;25;;", 1);
-    for (const char* fields : {"fail;stone;25;;", "success;stone;25;", "success;stone;25;;;", "success;ad;25;;"})
+    for (const char* fields : {"fail;stone;25;;", "success;stone;25;", "success;stone;25;;;", "success;ad;25;;",
+                               "success;gold;-2147483648;;", "success;stone;0;;", "success;lifestone;-1;;Enjoy"})
         receiveGift(fields);
     EXPECT_EQ(save().getAsset(), qnGameResourceData());
-    EXPECT_THAT(boxes(), ElementsAre("ERROR: msg_invalid_gift_code 1000"));
+    EXPECT_EQ(progress().earnedTotal, qnGameResourceData());
+    EXPECT_THAT(boxes(), testing::AllOf(testing::SizeIs(4), testing::Each("ERROR: msg_invalid_gift_code 1000")));
     EXPECT_THAT(requests(), testing::Each(testing::HasSubstr("gift.php")));
     EXPECT_FALSE(hasSaved());
 }
@@ -135,6 +129,11 @@ TEST_F(Server, JumpsAndTimeResetsReopenTheHomeBase)
     receiveGift("success;jump_stage;0;5;");
     EXPECT_EQ(progress().progressRegion, 5);
     EXPECT_TRUE(progress().isClearedRegion(1) && progress().isClearedRegion(5) && !progress().isClearedRegion(6));
+    // The home base that the gift opens asks for none, and the next one does.
+    const std::size_t asked = requests().size();
+    game().checkAndReceiveGiftAndReturnIsRequireRestart();
+    EXPECT_EQ(director.http().pendingCount(), 0);
+    EXPECT_EQ(requests().size(), asked);
 
     rt::Clock::advance(-SECONDS_PER_DAY);
     receiveGift("success;time_reset;0;;");

@@ -12,6 +12,7 @@
 #include "tests/support/engine/ServiceListeners.h"
 
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 using namespace desktop;
@@ -146,6 +147,26 @@ TEST_F(DesktopHostTest, TheBestScoresAndAchievementsOutliveTheGame)
     ASSERT_EQ(shell.messageBoxes.size(), 2U);
     EXPECT_THAT(shell.messageBoxes[0].message, HasSubstr("Total score: 5000000000\n"));
     EXPECT_THAT(shell.messageBoxes[1].message, HasSubstr(std::string(ACHIEVEMENTS[9].englishTitle) + ": 40%"));
+}
+
+TEST_F(DesktopHostTest, OddFilesInTheDataFolderAreNeitherWaitedForNorReadWhole)
+{
+    gcReportScore(nullptr, 7, LEADERBOARD_TOTAL_SCORE.id);
+    const std::string id = host->getUUID();
+    host.reset();
+    const fs::path data = settings.dataFolder;
+    fs::remove(data / "device-id");
+    mkfifo((data / "device-id").c_str(), S_IRUSR | S_IWUSR);
+    fs::resize_file(data / "records.txt", std::uintmax_t{1} << 40);
+    const TempFolder outside;
+    replaceWholeFile(outside.path() / "precious", "precious");
+    fs::create_symlink(outside.path() / "precious", data / "records.txt.new");
+
+    host.emplace(settings);
+    EXPECT_NE(host->getUUID(), id);
+    gcReportScore(nullptr, 5, LEADERBOARD_TOTAL_SCORE.id);
+    EXPECT_EQ(readWholeFile(data / "records.txt"), "total_score 5\n");
+    EXPECT_TRUE(readWholeFile(outside.path() / "precious") == "precious") << "the file outside the folder has changed";
 }
 
 TEST_F(DesktopHostTest, VideosEndByThemselves)

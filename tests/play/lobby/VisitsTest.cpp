@@ -211,6 +211,23 @@ TEST_F(Visits, AGiftThatRestartsTheBaseLeavesTheNewOneInCharge)
     EXPECT_FALSE(g_mainPost);
 }
 
+TEST_F(Visits, AServerThatAlwaysResetsTheTimersHearsOnlyFromTheBasesThatThePlayerOpens)
+{
+    std::atomic<int> checks = 0;
+    const test::LoopbackServer server([&](const httplib::Request& request) -> std::string {
+        if (request.path != ServerProtocol::GIFT_PATH)
+            return "";
+        ++checks;
+        const int check = ServerProtocol::getGiftCheckValue(std::stoi(request.get_param_value("code")));
+        return "success;time_reset;0;;;" + std::to_string(check);
+    });
+    options.host.serverAddress = server.address();
+    settleIn();
+    play("wait 60");
+    EXPECT_GE(checks, 1);
+    EXPECT_LE(checks, 3);
+}
+
 TEST_F(Visits, TheViewIsKeptAndTheButtonsLeadAwayAndBack)
 {
     settleIn();
