@@ -169,6 +169,37 @@ TEST_F(Hud, TheBossLessonFreezesTheBattleAndLetsGoOfTheTrigger)
     EXPECT_FALSE(screen().hasSprite("ui_hand_arrow"));
 }
 
+TEST_F(Hud, ALessonThatFallsDueDuringTheDragOfAMagicWaitsForTheFingerToLift)
+{
+    bootAtRegion(3);
+    save().setCompleteTutorial(Tutorial::Warp, false);
+    qnStageData row = qnStageManager::getInstance()->getStageData("3");
+    row.warp_time = 3; // Its lesson comes 1.5 s before the first warp.
+    const std::pair<int, void (*)()> lessons[] = {
+        {Tutorial::Warp, [] {}},
+        {Tutorial::BossAppears,
+         [] {
+             // Out of the magic's reach, since its death would end the stage.
+             const qnDefaultObject* boss = stage().createNpc("npc_1", Faction::Enemy, 1, {2000, GROUND_LINE_Y}, true);
+             qnBattle::getListener().showBossTutorial(boss->getUniqueId());
+         }},
+    };
+    for (const auto& [lesson, makeDue] : lessons) {
+        SCOPED_TRACE(lesson);
+        qnGame::getInstance()->getScreenFlow().startStage(row);
+        play("until st_game");
+        const float full = save().getCurrentMaxTowerStat()[Stat::Mana];
+        progress().castleMana = full;
+        play("down 530 90\nmove 700 250");
+        makeDue();
+        play("wait 4");
+        EXPECT_FALSE(showsLesson(lesson));
+        play("up 700 250");
+        EXPECT_LT(progress().castleMana, full) << "the magic was cast";
+        readLesson(lesson);
+    }
+}
+
 TEST_F(Hud, LessonsThatGoWithTheirSceneDoNotBlockLaterOnes)
 {
     bootAtRegion(2);
