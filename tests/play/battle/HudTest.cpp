@@ -110,6 +110,38 @@ TEST_F(Hud, TheMarkOnTheMagicButtonTakesTheFirstTouchAfterTheAimingLesson)
     readLesson(Tutorial::MagicButton);
 }
 
+TEST_F(Hud, TheLessonsOnTheButtonsLeaveThemAndTheBarsInView)
+{
+    bootAtRegion(1);
+    for (int lesson = Tutorial::AimDemonstration; lesson <= Tutorial::BattleBegins; ++lesson)
+        save().setCompleteTutorial(lesson, false);
+    enterRegion(1);
+    qnTutorial::getInstance()->showTutorial(g_gameUi, Tutorial::AfterHelp, g_gameUi, true, false);
+    readLesson(Tutorial::AfterHelp);
+    readLesson(Tutorial::AimDemonstration);
+    play("tap-sprite effect_87");
+
+    constexpr const char* PANEL = "uigame/uigame_0"; ///< With the red, blue and yellow bars.
+    const std::pair<int, std::vector<const char*>> lessons[] = {
+        {Tutorial::MagicButton, {"uigame/magic_0", PANEL}},
+        {Tutorial::BattleHint, {"uigame/hero_skill_0", "uigame/troop_0", "uigame/item_0", "uigame/item_2"}},
+        {Tutorial::BattleBegins, {PANEL}},
+    };
+    for (const auto& [lesson, named] : lessons) {
+        play("wait 0.6");
+        ASSERT_TRUE(showsLesson(lesson));
+        const pilot::Screen shown = screen();
+        for (const char* talk : {"ui/ui_1", "effect_78"}) {
+            for (const char* sprite : named) {
+                ASSERT_TRUE(shown.hasSprite(sprite)) << sprite;
+                const rt::Rect overlap = shown.findSprite(talk)->box.intersection(shown.findSprite(sprite)->box);
+                EXPECT_EQ(overlap.size.x * overlap.size.y, 0) << lesson << ": " << talk << " over " << sprite;
+            }
+        }
+        readLesson(lesson);
+    }
+}
+
 TEST_F(Hud, AutoAttackIsTaughtInRegionTwoAndOffAtEveryStart)
 {
     bootAtRegion(2);
