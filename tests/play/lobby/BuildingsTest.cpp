@@ -217,6 +217,8 @@ TEST_P(HomeLesson, ShowsAnEmptyFieldAndPointsAtIt)
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, HomeLesson, testing::Values(rt::Vec2{960, 640}, rt::Vec2{2340, 1080}),
-                         [](const auto& instance) { return formatText("%.0f", instance.param.x); });
+                         [](const auto& instance) {
+                             return formatText("%.0fx%.0f", instance.param.x, instance.param.y);
+                         });
 
 } // namespace
