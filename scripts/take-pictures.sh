@@ -57,6 +57,8 @@ say "veteran 40" "until st_mainmap"
 talk
 say back "until st_main"
 talk
+# The base's lesson has shown the plots at its top: back down to the castle.
+say "down 640 150" "move 640 350" "move 640 550" "up 640 550" "wait 1"
 shot home
 say "tap-sprite uiworld/wui_0"
 talk

@@ -113,6 +113,24 @@ TEST_F(Story, EachLaterMapHasItsSceneOnce)
     }
 }
 
+TEST_F(Story, AQuestionAskedWhileTheFirstMapPansHoldsBackTheTalksUntilItIsAnswered)
+{
+    constexpr int FIRST_MAP_SCENE = 0;
+    bootAtRegion(1);
+    progress().cinemaSeen.at(FIRST_MAP_SCENE) = 0;
+    save().setCompleteTutorial(Tutorial::FirstResult, false);
+    switchState(StateName::MAIN_MAP);
+    // The scene pans for three seconds before its first talk, while the map fades in.
+    play("wait 0.5\nback\nwait 4");
+    const std::string question = getText("msg_ask_exit_game");
+    ASSERT_TRUE(screen().hasLabel(question));
+    EXPECT_FALSE(screen().hasSprite(Button::TALK));
+
+    play(std::string("tap-sprite ") + Button::NO + "\nwait 0.5");
+    EXPECT_FALSE(screen().hasLabel(question));
+    watch("scene/main_intro.xml");
+}
+
 TEST_F(Story, EveryOpeningSceneHoldsTheBattleHandsOverToTheHudAndPlaysOnce)
 {
     const int regions[] = {30, 31, 51, 60, 100, 131, 141, 181, 190};

@@ -22,6 +22,9 @@ public:
     virtual bool showWarpTutorial() { return false; }
     /// The first boss has just appeared, and the player has not yet been taught about bosses.
     virtual void showBossTutorial(std::int64_t /*bossId*/) {}
+    /// While a finger drags a magic to where it will strike. A lesson that falls due then waits for the finger to be
+    /// lifted, since opening would call the magic off.
+    virtual bool isAimingMagic() const { return false; }
 
     virtual qnWeapon* getCurrentMainWeapon() { return nullptr; }
     virtual void resetAllCooltime() {}

@@ -146,8 +146,11 @@ void qnStageProgress::upateAutoWarp(float dt)
     if (!isWarpAhead())
         return;
     m_warpRemain -= dt;
-    if (m_warpRemain <= WARP_TUTORIAL_LEAD_SECONDS && stopForWarpTutorial())
-        return;
+    if (m_warpRemain <= WARP_TUTORIAL_LEAD_SECONDS && !qnSave::getInstance()->isCompleteTutorial(Tutorial::Warp)) {
+        // The warp that the lesson explains waits with it.
+        if (qnBattle::getListener().isAimingMagic() || stopForWarpTutorial())
+            return;
+    }
     // A warp that began before the last had ended would skip the zone in between, and every zone after it.
     if (m_warpRemain <= 0 && !isWarping())
         rush();
@@ -156,7 +159,7 @@ void qnStageProgress::upateAutoWarp(float dt)
 bool qnStageProgress::stopForWarpTutorial()
 {
     qnBattleListener& listener = qnBattle::getListener();
-    if (qnSave::getInstance()->isCompleteTutorial(Tutorial::Warp) || !listener.showWarpTutorial())
+    if (!listener.showWarpTutorial())
         return false;
     setTutorialMode(true);
     if (qnWeapon* weapon = listener.getCurrentMainWeapon())

@@ -114,7 +114,8 @@ public:
     void addKeyboardListenerForBackButton(qnBackbuttonAction* receiver);
     void removeKeyboardListenerForBackButton(qnBackbuttonAction* receiver);
     void clearAllKeyboardListenerForBackButton() { m_backReceivers.clear(); }
-    /// Gives a press to the receiver of the highest priority, the newest among equals; with none, to the caller.
+    /// Gives a press to the receiver of the highest priority, among equals to the one drawn in front, and else to the
+    /// newest; with none registered, to the caller.
     void clickBackButton(qnBackbuttonAction* caller);
 
     // The server. No request is waited for or repeated, and with no server address none is sent.

@@ -1,9 +1,25 @@
 #include "engine/core/qnLogger.h"
 #include "game/data/hub/qnBackbuttonAction.h"
 #include "game/data/hub/qnGame.h"
+#include "runtime/scene/Node.h"
 
 #include <algorithm>
 #include <cstdint>
+
+namespace {
+
+/// The registry's order says nothing of what the player sees: a board that registers when its pop-in ends may lie
+/// behind a popup that registered before it.
+bool isInFrontOf(const qnBackbuttonAction& receiver, const qnBackbuttonAction& other)
+{
+    if (receiver.getBackButtonPriority() != other.getBackButtonPriority())
+        return receiver.getBackButtonPriority() > other.getBackButtonPriority();
+    const rt::Node* node = receiver.getBackButtonNode();
+    const rt::Node* otherNode = other.getBackButtonNode();
+    return node && otherNode && node->isInFrontOf(*otherNode);
+}
+
+} // namespace
 
 qnBackbuttonAction::~qnBackbuttonAction()
 {
@@ -31,8 +47,11 @@ void qnGame::clickBackButton(qnBackbuttonAction* caller)
             caller->clickBackbutton();
         return;
     }
-    qnBackbuttonAction* front =
-        *std::ranges::max_element(m_backReceivers, {}, &qnBackbuttonAction::getBackButtonPriority);
+    qnBackbuttonAction* front = m_backReceivers.front();
+    for (qnBackbuttonAction* receiver : m_backReceivers) {
+        if (isInFrontOf(*receiver, *front))
+            front = receiver;
+    }
     if (front->getBackButtonPriority() >= 0)
         front->clickBackbutton();
 }

@@ -29,6 +29,9 @@ namespace {
 constexpr qnRect<float> CASTLE_AREA{380, 182, 548, 398};
 constexpr qnCastleBurnMarks::Places BURN_PLACES{{{417, 236}, {498, 228}, {428, 342}}};
 constexpr float FIRST_VIEW_Y = 192;
+/// Of the window's height, from the bottom: where a field that a lesson points at is shown, over the talk box and
+/// its portrait and under the status bar.
+constexpr float LESSON_FIELD_HEIGHT = 0.74f;
 
 /// A figure that opens a screen of the games service.
 struct ServiceButton {
@@ -101,7 +104,27 @@ void qnMainPost::initMainPost()
     m_burnMarks = place(*this, rt::make<qnCastleBurnMarks>(BURN_PLACES), {.z = 1});
     setReceiveEvent();
     scheduleUpdate();
-    qnTutorial::getInstance()->showTutorial(getParent(), Tutorial::HomeBase);
+    // In the middle, since at the bottom its portrait would cover the map button that it names.
+    if (qnTutorial::getInstance()->showTutorial(getParent(), Tutorial::HomeBase, this, false, true, TalkMode::Middle))
+        pointAtFreeField();
+}
+
+void qnMainPost::pointAtFreeField()
+{
+    const auto field = std::ranges::find_if(m_fields, &qnBuildingField::isFreeToBuild);
+    if (field == m_fields.end())
+        return;
+    const rt::Vec2 site = field->getSitePos();
+    setMapPosition(rt::Vec2(windowCentre().x, windowSize().y * LESSON_FIELD_HEIGHT) - site * getScale());
+    // As large as the other lessons' arrows, however far the base is zoomed.
+    m_fieldArrow =
+        addSprite(*this, HAND_ARROW_SPRITE, {.at = site, .scale = uiScale() / getScale(), .z = ZOrder::HAND_ARROW});
+}
+
+void qnMainPost::endTalk(int tutorial)
+{
+    if (tutorial == Tutorial::HomeBase && m_fieldArrow)
+        m_fieldArrow->removeFromParent();
 }
 
 void qnMainPost::initView(const qnWindowMapUpdateData& lastView)

@@ -2,6 +2,7 @@
 
 #include "engine/ui/qnWindowMap.h"
 #include "game/lobby/base/buildings/qnBuildingField.h"
+#include "game/ui/windows/qnLayerTalkWindowListener.h"
 
 #include <optional>
 #include <vector>
@@ -12,7 +13,7 @@ class qnMapObjectAction;
 
 /// The home base: a scrolling picture with the building fields, the castle, the mini-games and, once a day, an
 /// invading boss. Its parent is the scene's layer, on which it opens its windows.
-class qnMainPost : public qnWindowMap {
+class qnMainPost : public qnWindowMap, public qnLayerTalkWindowListener {
 public:
     qnMainPost();
     ~qnMainPost() override;
@@ -22,6 +23,7 @@ public:
     void update(float dt) override;
     /// Draws a field afresh. With `refresh`, the timers of all fields are brought up to date first.
     void initBuilding(int field, bool refresh);
+    void endTalk(int tutorial) override;
 
 protected:
     void onClicked(rt::Vec2 mapPosition) override;
@@ -31,6 +33,8 @@ private:
     void addMapObject(qnMapObjectAction* object);
     void updateFields();
     void countTimeAtHome(float dt);
+    /// For the lesson that tells the player to build.
+    void pointAtFreeField();
     void clickMapObjects(rt::Vec2 mapPosition);
 
     void checkBossInvade();
@@ -40,7 +44,8 @@ private:
     std::vector<qnBuildingField> m_fields;
     std::vector<rt::Ref<qnMapObjectAction>> m_mapObjects;
     rt::Ref<qnCastleBurnMarks> m_burnMarks;
-    rt::Ref<qnMainPostBossAction> m_boss;     ///< While an invasion is shown.
+    rt::Ref<qnMainPostBossAction> m_boss; ///< While an invasion is shown.
+    rt::WeakRef<rt::Node> m_fieldArrow;
     std::optional<float> m_secondsAtHome = 0; ///< Until they have earned their achievement.
     bool m_hadFirstFrame = false;
     bool m_askedForGift = false;

@@ -60,10 +60,10 @@ void qnBattleLessons::endTalk(int tutorial)
         endAimDemonstration();
         break;
     case Tutorial::MagicButton:
-        showNext(Tutorial::BattleHint);
+        showNext(Tutorial::BattleHint, TalkMode::OverButtons);
         break;
     case Tutorial::BattleHint:
-        showNext(Tutorial::BattleBegins);
+        showNext(Tutorial::BattleBegins, TalkMode::OverButtons);
         break;
     case Tutorial::BattleBegins:
     case Tutorial::Warp:
@@ -94,13 +94,13 @@ bool qnBattleLessons::acceptTouch()
         return false;
     m_mark->removeFromParent();
     m_mark.reset();
-    showNext(Tutorial::MagicButton);
+    showNext(Tutorial::MagicButton, TalkMode::OverButtons);
     return true;
 }
 
-void qnBattleLessons::showNext(int tutorial)
+void qnBattleLessons::showNext(int tutorial, TalkMode placement)
 {
-    qnTutorial::getInstance()->showTutorial(&m_hud, tutorial, &m_hud, true, false);
+    qnTutorial::getInstance()->showTutorial(&m_hud, tutorial, &m_hud, true, false, placement);
 }
 
 void qnBattleLessons::addHandArrow(rt::Vec2 position)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/ui/windows/qnLayerTalkWindow.h"
 #include "runtime/scene/Node.h"
 
 #include <optional>
@@ -30,7 +31,8 @@ private:
         float waitTime = 0; ///< Seconds at the goal.
     };
 
-    void showNext(int tutorial);
+    /// Those on the buttons and bars along the bottom are placed over them.
+    void showNext(int tutorial, TalkMode placement = TalkMode::Bottom);
     void addHandArrow(rt::Vec2 position);
     void removeHandArrow();
     void endAimDemonstration();

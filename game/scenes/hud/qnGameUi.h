@@ -37,6 +37,7 @@ public:
     void setPauseMode(bool on);
 
     qnWeapon* getCurrentMainWeapon() const { return m_mainWeapon.get(); }
+    bool isAimingMagic() const { return m_dragAimer && m_dragAimer->isAiming(); }
     /// Null on a stage whose main weapon is no gun.
     qnWeaponGun* getMainGun() const;
     void resetAllCooltime();

@@ -23,6 +23,8 @@ public:
     bool onTouchEnded(const rt::Touch& touch);
     /// Takes the marker away. Nothing is cast after this.
     void cancel();
+    /// Until the magic is cast or called off.
+    bool isAiming() const { return static_cast<bool>(m_marker); }
 
 private:
     /// Moves the marker under the finger and gives that point of the map.

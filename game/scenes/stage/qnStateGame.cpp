@@ -74,6 +74,11 @@ void qnLayerStage::showBossTutorial(std::int64_t bossId)
     trigger->initShowTutorial(BOSS_TUTORIAL_DELAY, Tutorial::BossAppears, bossId);
 }
 
+bool qnLayerStage::isAimingMagic() const
+{
+    return g_gameUi && g_gameUi->isAimingMagic();
+}
+
 qnWeapon* qnLayerStage::getCurrentMainWeapon()
 {
     return g_gameUi ? g_gameUi->getCurrentMainWeapon() : nullptr;

@@ -22,6 +22,7 @@ public:
     void showEndCinemaScene(const std::string& file, int sceneIndex) override;
     bool showWarpTutorial() override;
     void showBossTutorial(std::int64_t bossId) override;
+    bool isAimingMagic() const override;
     qnWeapon* getCurrentMainWeapon() override;
     void resetAllCooltime() override;
     void showReloadRemainEffect() override;

@@ -10,14 +10,15 @@ class TiXmlElement;
 /// The map that cut-scenes pan, for as long as it lives.
 extern rt::WeakRef<qnWindowMap> g_windowForcinemaMoveMap;
 
-/// The step of a cut-scene that shows one page of talk until the player dismisses it.
+/// The step of a cut-scene that shows one page of talk until the player dismisses it. While a popup is up, the page
+/// waits for it to be answered, since it would be drawn over the popup's buttons.
 class qnCinemaTalk : public qnLayerTalkWindowListener {
 public:
     explicit qnCinemaTalk(rt::Node& parent) : m_parent(parent) {}
 
     void parseData(const TiXmlElement& element);
     void startScene();
-    void update(float /*dt*/) {}
+    void update(float dt);
     bool isEnd() const { return m_ended; }
     void endTalk(int /*step*/) override { m_ended = true; }
 
@@ -25,6 +26,7 @@ private:
     rt::Node& m_parent;
     std::string m_portraitId;
     std::string m_messageId;
+    bool m_due = false;
     bool m_ended = false;
 };
 

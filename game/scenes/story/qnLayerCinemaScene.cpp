@@ -5,12 +5,16 @@
 #include "game/data/save/qnSave.h"
 #include "game/scenes/hud/qnGameUi.h"
 #include "game/scenes/result/qnGameResult.h"
+#include "game/ui/windows/qnPopupWindowManager.h"
+#include "runtime/input/Listeners.h"
 
 void qnLayerCinemaScene::initCinemaScene(const std::string& file, CinemaMode mode, int sceneIndex)
 {
     m_mode = mode;
     m_sceneIndex = sceneIndex;
-    swallowTouches();
+    // A popup that opens meanwhile lies behind, and must still hear its taps; it takes every touch itself.
+    addTouchListener(
+        {.began = [](const rt::Touch&) { return !qnPopupWindowManager::isShowingPopup(); }, .swallows = true});
     m_manager.initScene(file);
     m_manager.startScene();
     scheduleUpdate();

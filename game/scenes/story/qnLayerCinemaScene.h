@@ -11,7 +11,7 @@ enum class CinemaMode {
     StageEnd,   ///< The result of the cleared stage opens.
 };
 
-/// Plays a cut-scene file, keeps every touch from what lies behind, hands over and removes itself.
+/// Plays a cut-scene file, keeps every touch from what lies behind but a popup, hands over and removes itself.
 class qnLayerCinemaScene : public rt::Layer {
 public:
     static constexpr int NO_SCENE_INDEX = -1;

@@ -3,6 +3,7 @@
 #include "game/battle/map/qnGameMap.h"
 #include "game/battle/stage/qnAppObjectManager.h"
 #include "game/battle/stage/qnBattle.h"
+#include "game/battle/stage/qnBattleListener.h"
 #include "game/battle/stage/qnStageProgress.h"
 #include "game/battle/unit/qnDefaultObject.h"
 #include "game/scenes/tutorial/BattleHold.h"
@@ -20,7 +21,7 @@ void qnActionShowTutorial::initShowTutorial(float delaySeconds, int tutorial, st
 void qnActionShowTutorial::update(float dt)
 {
     m_remainDelay -= dt;
-    if (m_remainDelay > 0)
+    if (m_remainDelay > 0 || qnBattle::getListener().isAimingMagic())
         return;
     unscheduleUpdate();
     // It would open behind the result, take its back key and count as read.

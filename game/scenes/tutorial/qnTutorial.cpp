@@ -10,13 +10,14 @@ namespace {
 constexpr const char* PORTRAIT = "effect_78";
 }
 
-bool qnTutorial::showTutorial(rt::Node* parent, int id, qnLayerTalkWindowListener* listener, bool force, bool popIn)
+bool qnTutorial::showTutorial(rt::Node* parent, int id, qnLayerTalkWindowListener* listener, bool force, bool popIn,
+                              TalkMode placement)
 {
     dropOrphans();
     if (!parent || (!force && qnSave::getInstance()->isCompleteTutorial(id)) ||
         std::ranges::count(m_queue, id, &Entry::id) > 0)
         return false;
-    m_queue.push_back({id, parent, listener, popIn});
+    m_queue.push_back({id, parent, listener, popIn, placement});
     showTutorial();
     return true;
 }
@@ -33,7 +34,7 @@ void qnTutorial::showTutorial()
     m_window->setListener(entry.listener, entry.id);
     m_window->setListenerForTutorial(this);
     entry.parent->addChild(m_window, ZOrder::TALK);
-    m_window->createMessage(PORTRAIT, getText("tutorial_" + std::to_string(entry.id)), TalkMode::Bottom, entry.popIn);
+    m_window->createMessage(PORTRAIT, getText("tutorial_" + std::to_string(entry.id)), entry.placement, entry.popIn);
 
     qnSave::getInstance()->setCompleteTutorial(entry.id, true);
     qnSave::getInstance()->saveGame();

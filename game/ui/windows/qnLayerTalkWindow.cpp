@@ -13,6 +13,8 @@ namespace {
 constexpr const char* FRAME_SPRITE = "ui/ui_1";
 constexpr float PORTRAIT_ROOM = 100; ///< A centred box moves right by this, since the portrait hangs off its left.
 constexpr float BOTTOM_MARGIN = 10;
+/// Clear of the battle's skill cards, 159 high, and of the portrait, which reaches 12 below the box.
+constexpr float OVER_BUTTONS_BOTTOM = 175;
 constexpr float LEFT_MARGIN = 260;
 constexpr float MIDDLE_HEIGHT = 335;
 
@@ -31,7 +33,14 @@ rt::Vec2 getFramePos(TalkMode mode, float frameWidth)
     if (mode == TalkMode::BottomLeft)
         return {LEFT_MARGIN * s + g_safeAreaOrigin.x, BOTTOM_MARGIN * s};
     const float x = windowCentre().x + (PORTRAIT_ROOM - frameWidth / 2) * s;
-    return {x, mode == TalkMode::Bottom ? BOTTOM_MARGIN * s : windowCentre().y - MIDDLE_HEIGHT / 2 * s};
+    switch (mode) {
+    case TalkMode::Bottom:
+        return {x, BOTTOM_MARGIN * s};
+    case TalkMode::OverButtons:
+        return {x, OVER_BUTTONS_BOTTOM * s};
+    default:
+        return {x, windowCentre().y - MIDDLE_HEIGHT / 2 * s};
+    }
 }
 
 } // namespace

@@ -12,7 +12,12 @@ class Label;
 }
 
 /// Where the box of a talk window stands.
-enum class TalkMode { Middle, Bottom, BottomLeft };
+enum class TalkMode {
+    Middle,
+    Bottom,
+    BottomLeft,
+    OverButtons, ///< Low, but clear of the row of buttons along the bottom of the battle.
+};
 
 /// A dialogue box with a portrait. Its button and the back key turn the pages; after the last it removes itself.
 class qnLayerTalkWindow : public qnModalLayer {

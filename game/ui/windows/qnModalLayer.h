@@ -17,6 +17,7 @@ public:
     /// Veils what lies behind.
     virtual void endPopupScaleAction();
     int getBackButtonPriority() const override { return getLocalZOrder(); }
+    const rt::Node* getBackButtonNode() const override { return this; }
 
 protected:
     /// Has the three touch handlers called. A touch that is taken reaches nothing behind this layer.

@@ -1,5 +1,6 @@
 #include "game/data/hub/qnBackbuttonAction.h"
 #include "runtime/audio/Audio.h"
+#include "runtime/scene/Node.h"
 #include "tests/game/data/DataTest.h"
 
 namespace {
@@ -105,15 +106,17 @@ TEST_F(Hub, AnInvasionBorrowsTheFieldAndTheEnemiesOfAStage)
 }
 
 struct Receiver : qnBackbuttonAction {
-    Receiver(std::string& sharedLog, char ownName, int ownPriority)
-        : log(sharedLog), name(ownName), priority(ownPriority)
+    Receiver(std::string& sharedLog, char ownName, int ownPriority, const rt::Node* ownNode = nullptr)
+        : log(sharedLog), name(ownName), priority(ownPriority), node(ownNode)
     {}
     void clickBackbutton() override { log += name; }
     int getBackButtonPriority() const override { return priority; }
+    const rt::Node* getBackButtonNode() const override { return node; }
 
     std::string& log;
     char name;
     int priority;
+    const rt::Node* node;
 };
 
 TEST_F(Hub, TheBackKeyGoesToTheFrontMostReceiver)
@@ -138,6 +141,22 @@ TEST_F(Hub, TheBackKeyGoesToTheFrontMostReceiver)
     game().clickBackButton(nullptr);
     game().clickBackButton(&screen);
     EXPECT_EQ(log, "hnos");
+}
+
+TEST_F(Hub, AmongEqualPrioritiesTheBackKeyGoesToTheReceiverDrawnInFront)
+{
+    startGame();
+    constexpr int PRIORITY = 5;
+    auto* behind = rt::make<rt::Node>();
+    auto* inFront = rt::make<rt::Node>();
+    scene().addChild(behind, PRIORITY);
+    scene().addChild(inFront, PRIORITY);
+    std::string log;
+    Receiver screen(log, 's', 0), first(log, 'f', PRIORITY, inFront), later(log, 'l', PRIORITY, behind);
+    game().addKeyboardListenerForBackButton(&first);
+    game().addKeyboardListenerForBackButton(&later);
+    game().clickBackButton(&screen);
+    EXPECT_EQ(log, "f");
 }
 
 } // namespace

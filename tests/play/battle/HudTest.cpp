@@ -110,6 +110,38 @@ TEST_F(Hud, TheMarkOnTheMagicButtonTakesTheFirstTouchAfterTheAimingLesson)
     readLesson(Tutorial::MagicButton);
 }
 
+TEST_F(Hud, TheLessonsOnTheButtonsLeaveThemAndTheBarsInView)
+{
+    bootAtRegion(1);
+    for (int lesson = Tutorial::AimDemonstration; lesson <= Tutorial::BattleBegins; ++lesson)
+        save().setCompleteTutorial(lesson, false);
+    enterRegion(1);
+    qnTutorial::getInstance()->showTutorial(g_gameUi, Tutorial::AfterHelp, g_gameUi, true, false);
+    readLesson(Tutorial::AfterHelp);
+    readLesson(Tutorial::AimDemonstration);
+    play("tap-sprite effect_87");
+
+    constexpr const char* PANEL = "uigame/uigame_0"; ///< With the red, blue and yellow bars.
+    const std::pair<int, std::vector<const char*>> lessons[] = {
+        {Tutorial::MagicButton, {"uigame/magic_0", PANEL}},
+        {Tutorial::BattleHint, {"uigame/hero_skill_0", "uigame/troop_0", "uigame/item_0", "uigame/item_2"}},
+        {Tutorial::BattleBegins, {PANEL}},
+    };
+    for (const auto& [lesson, named] : lessons) {
+        play("wait 0.6");
+        ASSERT_TRUE(showsLesson(lesson));
+        const pilot::Screen shown = screen();
+        for (const char* talk : {"ui/ui_1", "effect_78"}) {
+            for (const char* sprite : named) {
+                ASSERT_TRUE(shown.hasSprite(sprite)) << sprite;
+                const rt::Rect overlap = shown.findSprite(talk)->box.intersection(shown.findSprite(sprite)->box);
+                EXPECT_EQ(overlap.size.x * overlap.size.y, 0) << lesson << ": " << talk << " over " << sprite;
+            }
+        }
+        readLesson(lesson);
+    }
+}
+
 TEST_F(Hud, AutoAttackIsTaughtInRegionTwoAndOffAtEveryStart)
 {
     bootAtRegion(2);
@@ -167,6 +199,37 @@ TEST_F(Hud, TheBossLessonFreezesTheBattleAndLetsGoOfTheTrigger)
     EXPECT_NE(boss->getPos(), frozenAt);
     EXPECT_GE(g_gameUi->getMainGun()->getRemainAmmoRatio(), ammo);
     EXPECT_FALSE(screen().hasSprite("ui_hand_arrow"));
+}
+
+TEST_F(Hud, ALessonThatFallsDueDuringTheDragOfAMagicWaitsForTheFingerToLift)
+{
+    bootAtRegion(3);
+    save().setCompleteTutorial(Tutorial::Warp, false);
+    qnStageData row = qnStageManager::getInstance()->getStageData("3");
+    row.warp_time = 3; // Its lesson comes 1.5 s before the first warp.
+    const std::pair<int, void (*)()> lessons[] = {
+        {Tutorial::Warp, [] {}},
+        {Tutorial::BossAppears,
+         [] {
+             // Out of the magic's reach, since its death would end the stage.
+             const qnDefaultObject* boss = stage().createNpc("npc_1", Faction::Enemy, 1, {2000, GROUND_LINE_Y}, true);
+             qnBattle::getListener().showBossTutorial(boss->getUniqueId());
+         }},
+    };
+    for (const auto& [lesson, makeDue] : lessons) {
+        SCOPED_TRACE(lesson);
+        qnGame::getInstance()->getScreenFlow().startStage(row);
+        play("until st_game");
+        const float full = save().getCurrentMaxTowerStat()[Stat::Mana];
+        progress().castleMana = full;
+        play("down 530 90\nmove 700 250");
+        makeDue();
+        play("wait 4");
+        EXPECT_FALSE(showsLesson(lesson));
+        play("up 700 250");
+        EXPECT_LT(progress().castleMana, full) << "the magic was cast";
+        readLesson(lesson);
+    }
 }
 
 TEST_F(Hud, LessonsThatGoWithTheirSceneDoNotBlockLaterOnes)

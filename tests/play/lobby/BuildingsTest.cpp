@@ -174,4 +174,51 @@ TEST_F(Buildings, APartPrizeWithNoTemplateIsNothing)
     EXPECT_EQ(countParts(), parts + 1);
 }
 
+/// At the design size, and at the widest.
+class HomeLesson : public HomeBaseTest, public testing::WithParamInterface<rt::Vec2> {
+protected:
+    HomeLesson() { options.size = GetParam(); }
+};
+
+TEST_P(HomeLesson, ShowsAnEmptyFieldAndPointsAtIt)
+{
+    constexpr rt::Rect FIRST_FIELD_AREA{{123, 608}, {145, 160}};
+    constexpr const char* EMPTY_FIELD = "effect_38";
+    constexpr const char* STATUS_BAR = "uiworld/wuihp_0";
+    settleIn();
+    save().setCompleteTutorial(Tutorial::HomeBase, false);
+    save().saveGame();
+    play("restart\nuntil st_main\nwait 1");
+    ASSERT_TRUE(says(getText("tutorial_8")));
+    const pilot::Screen shown = screen();
+    const pilot::Screen::Item* arrow = shown.findSprite(HAND_ARROW_SPRITE);
+    ASSERT_TRUE(arrow);
+    // Its fingertip is at the bottom of its picture.
+    const rt::Vec2 tip{arrow->box.centre().x, arrow->box.origin.y};
+    EXPECT_TRUE(FIRST_FIELD_AREA.contains(g_mainPost->getMapPosByScreenPos(tip)));
+
+    const auto areApart = [&](const char* one, const char* other) {
+        const rt::Rect overlap = shown.findSprite(one)->box.intersection(shown.findSprite(other)->box);
+        return overlap.size.x * overlap.size.y == 0;
+    };
+    const rt::Rect window{{0, 0}, options.size};
+    for (const char* named : {HAND_ARROW_SPRITE, EMPTY_FIELD, Button::WORLD_MAP}) {
+        const rt::Rect box = shown.findSprite(named)->box;
+        EXPECT_EQ(window.intersection(box), box) << named;
+        for (const char* hiding : {"ui/ui_1", "effect_78", STATUS_BAR})
+            EXPECT_TRUE(areApart(named, hiding)) << hiding << " over " << named;
+    }
+
+    play(std::string("tap-sprite ") + Button::TALK + "\nwait 0.5");
+    EXPECT_FALSE(shows(HAND_ARROW_SPRITE));
+    pilot().tap(tip);
+    play("wait 0.5");
+    EXPECT_TRUE(g_mainPost->getParent()->getChildByName("window_construction"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, HomeLesson, testing::Values(rt::Vec2{960, 640}, rt::Vec2{2340, 1080}),
+                         [](const auto& instance) {
+                             return formatText("%.0fx%.0f", instance.param.x, instance.param.y);
+                         });
+
 } // namespace

@@ -89,6 +89,24 @@ TEST_F(Visits, TheDailyRewardOutlivesAPopInThatIsCutShort)
     EXPECT_EQ(purse(), qnGameResourceData(0, 15, 5, 30));
 }
 
+TEST_F(Visits, TheBackKeyClosesThePopupInFrontOfTheDailyBoardFirst)
+{
+    settleIn();
+    comeOnDay(2);
+    // The castle is healed on the base's second frame, before the board's pop-in has ended.
+    progress().castleHealth = 1;
+    save().setStageEndDate();
+    play(formatText("clock %d\nwait 1", RESTORE_HEALTH_SECONDS));
+    const std::string healed = getText("msg_health_healed");
+    ASSERT_TRUE(shows(DAILY_BOARD) && says(healed));
+
+    play("back\nwait 0.5");
+    EXPECT_FALSE(says(healed));
+    EXPECT_TRUE(shows(DAILY_BOARD));
+    play("back\nwait 0.5");
+    EXPECT_FALSE(shows(DAILY_BOARD));
+}
+
 TEST_F(Visits, ADailyPartNeedsRoom)
 {
     settleIn();

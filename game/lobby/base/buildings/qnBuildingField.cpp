@@ -66,6 +66,16 @@ qnBuildingField::qnBuildingField(qnMainPost& base, int index) : m_base(base), m_
     m_area.x2 += shift;
 }
 
+rt::Vec2 qnBuildingField::getSitePos() const
+{
+    return rt::Vec2(m_area.x1, m_area.y1) + BUILDING_OFFSET;
+}
+
+bool qnBuildingField::isFreeToBuild() const
+{
+    return save().isOpenedConstructField(m_index) && getStage() == Stage::Empty;
+}
+
 qnBuildingField::Stage qnBuildingField::getStage() const
 {
     if (getBuildingOnField(m_index) == BuildingKind::None)
@@ -110,7 +120,7 @@ void qnBuildingField::redraw()
     if (!save().isOpenedConstructField(m_index))
         return;
 
-    const rt::Vec2 at = rt::Vec2(m_area.x1, m_area.y1) + BUILDING_OFFSET;
+    const rt::Vec2 at = getSitePos();
     const Stage stage = getStage();
     if (stage == Stage::Empty) {
         m_building = addEffect(m_base, "effect_38", {.at = at, .z = 1});

@@ -13,6 +13,10 @@ public:
     qnBuildingField(qnMainPost& base, int index);
 
     const qnRect<float>& getArea() const { return m_area; }
+    /// Where its building stands, or the mark of an empty field, on the base.
+    rt::Vec2 getSitePos() const;
+    /// Open, and with nothing on it.
+    bool isFreeToBuild() const;
 
     /// Compares the field's date with the clock, and completes what is due.
     void updateRegionBuilding();
