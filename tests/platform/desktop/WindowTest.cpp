@@ -1,9 +1,12 @@
+#include "platform/desktop/window/Window.h"
+
 #include "engine/ui/qnWindowMap.h"
 #include "platform/desktop/TempFolder.h"
 #include "platform/desktop/window/InputTranslator.h"
 #include "platform/desktop/window/MainLoop.h"
 #include "runtime/Director.h"
 #include "runtime/core/Post.h"
+#include "runtime/render/ContextAttributes.h"
 #include "runtime/scene/Layer.h"
 #include "runtime/widgets/Menu.h"
 #include "tests/support/engine/InputRecorder.h"
@@ -122,6 +125,36 @@ TEST_F(WindowInput, AWheelNotchVisiblyZoomsAMapAboutThePointer)
     send({wheel(-2), wheel(1)});
     EXPECT_NEAR(map->getScale() / scale, 0.71f, 0.02f);
     EXPECT_LT(glm::distance(map->getScreenPosByMapPos(underPointer), {100, 150}), 1);
+}
+
+TEST(WindowSize, AWindowShrinksInShapeUntilItAndItsFrameFitTheDisplay)
+{
+    struct Case {
+        rt::Vec2 wanted;
+        rt::Vec2 usable;
+        rt::Vec2 frame;
+        rt::Vec2 opened;
+    };
+    const Case cases[] = {
+        {{1920, 1080}, {1280, 720}, {}, {1280, 720}},     {{1920, 1080}, {1280, 690}, {}, {1226, 690}},
+        {{1280, 720}, {1280, 720}, {4, 30}, {1226, 690}}, {{2340, 1080}, {1280, 1024}, {}, {1280, 590}},
+        {{960, 640}, {1920, 1080}, {4, 30}, {960, 640}},  {{960, 640}, {1, 1}, {4, 30}, {1, 1}},
+    };
+    for (const Case& size : cases) {
+        EXPECT_EQ(desktop::fitWindowSize(size.wanted, size.usable, size.frame), size.opened)
+            << size.wanted.x << "x" << size.wanted.y << " on " << size.usable.x << "x" << size.usable.y;
+    }
+}
+
+TEST(WindowSize, TheWindowOpensNoLargerThanTheDisplay)
+{
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    const desktop::Window window({8000, 4000}, false, rt::ContextAttributes());
+    SDL_Rect usable{};
+    ASSERT_EQ(SDL_GetDisplayUsableBounds(0, &usable), 0);
+    EXPECT_LE(window.size().x, static_cast<float>(usable.w));
+    EXPECT_LE(window.size().y, static_cast<float>(usable.h));
+    EXPECT_NEAR(window.size().x / window.size().y, 2, 0.01);
 }
 
 /// Has the window's own queue deliver some events after the first frame, and the order to quit after the second.
