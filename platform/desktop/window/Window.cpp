@@ -1,5 +1,6 @@
 #include "platform/desktop/window/Window.h"
 
+#include "platform/desktop/window/MessageWindow.h"
 #include "runtime/core/Log.h"
 #include "runtime/render/OffscreenContext.h"
 
@@ -98,6 +99,11 @@ void Window::fitFrame()
     SDL_SetWindowPosition(m_window.get(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
 }
 
+std::uint32_t Window::id() const
+{
+    return SDL_GetWindowID(m_window.get());
+}
+
 rt::Vec2 Window::size() const
 {
     glm::ivec2 size;
@@ -119,6 +125,13 @@ void Window::present()
 
 int Window::runMessageBox(const qnMessageBoxRequest& box)
 {
+    if (const std::optional<int> button = runMessageWindow(box, m_window.get())) {
+        // The box's window may have drawn through a context of its own.
+        SDL_GL_MakeCurrent(m_window.get(), m_context.get());
+        return *button;
+    }
+
+    // The window system's own box, whose fonts may lack some letters.
     const bool hasSecond = !box.button2.empty();
     const Uint32 escape = SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT;
     const std::array<SDL_MessageBoxButtonData, 2> buttons{{

@@ -4,6 +4,7 @@
 #include "platform/desktop/window/Notifier.h"
 #include "runtime/core/Geometry.h"
 
+#include <cstdint>
 #include <memory>
 
 struct SDL_Window;
@@ -25,6 +26,8 @@ public:
     /// that fits the display (fitWindowSize).
     Window(rt::Vec2 size, bool fullscreen, const rt::ContextAttributes& attributes);
 
+    /// The id that the window library's events carry.
+    std::uint32_t id() const;
     /// In the units of mouse events.
     rt::Vec2 size() const;
     rt::Vec2 sizeInPixels() const;

@@ -43,9 +43,10 @@ SDL_Event keyUp(SDL_Keycode key)
     return {.key = {.type = SDL_KEYUP, .keysym = {.sym = key}}};
 }
 
-SDL_Event windowEvent(Uint8 kind)
+/// To the game's window unless another is named.
+SDL_Event windowEvent(Uint8 kind, Uint32 windowId = 0)
 {
-    return {.window = {.type = SDL_WINDOWEVENT, .event = kind}};
+    return {.window = {.type = SDL_WINDOWEVENT, .windowID = windowId, .event = kind}};
 }
 
 /// A picture of 400 x 200 points, in a window of 1000 x 400 units of two pixels each: a bar of 100 on either side.
@@ -167,8 +168,12 @@ public:
     bool launch() override
     {
         rt::post([this] {
-            for (SDL_Event& event : m_script)
+            for (SDL_Event& event : m_script) {
+                // As the window system sends them: to the game's window, whose context is current.
+                if (event.type == SDL_WINDOWEVENT && event.window.windowID == 0)
+                    event.window.windowID = SDL_GetWindowID(SDL_GL_GetCurrentWindow());
                 SDL_PushEvent(&event);
+            }
             rt::post([] {
                 SDL_Event quit{.type = SDL_QUIT};
                 SDL_PushEvent(&quit);
@@ -200,6 +205,14 @@ TEST(MainLoop, MinimisingSendsTheGameToTheBackgroundAndClosingEndsIt)
     EXPECT_THAT(runScript({windowEvent(SDL_WINDOWEVENT_RESTORED), windowEvent(SDL_WINDOWEVENT_MINIMIZED),
                            windowEvent(SDL_WINDOWEVENT_HIDDEN), windowEvent(SDL_WINDOWEVENT_RESTORED)}),
                 ElementsAre("background", "foreground"));
+}
+
+TEST(MainLoop, AnotherWindowHidingLeavesTheGameInFront)
+{
+    constexpr Uint32 MESSAGE_BOX = 1000;
+    EXPECT_THAT(
+        runScript({windowEvent(SDL_WINDOWEVENT_HIDDEN, MESSAGE_BOX), mouseButton(SDL_MOUSEBUTTONDOWN, 160, 120)}),
+        ElementsAre("began 160,120"));
 }
 
 TEST(MainLoop, LosingTheFocusLetsGoOfTheMouse)
