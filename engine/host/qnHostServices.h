@@ -16,6 +16,8 @@ public:
     virtual void showLeaderboard(const std::string& leaderboardId) = 0;
     virtual void submitAchievement(const std::string& achievementId, double percent) = 0;
     virtual void showAchievements() = 0;
+    /// The language that the game speaks now ("en", "ko"), for a service that draws its screens itself.
+    virtual void setLanguage(const std::string& languageCode) = 0;
 };
 
 /// A host's analytics. The game uses it through qnAnalytics.h.

@@ -45,3 +45,8 @@ void gcSubmitAchievement(qnGameCenterHandle, const std::string& achievementId, d
 {
     qnHost::get().games().submitAchievement(achievementId, percent);
 }
+
+void gcSetLanguage(const std::string& languageCode)
+{
+    qnHost::get().games().setLanguage(languageCode);
+}

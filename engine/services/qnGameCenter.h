@@ -27,3 +27,5 @@ void gcReportScore(qnGameCenterHandle handle, std::int64_t score, const std::str
 void gcShowLeaderboard(const std::string& leaderboardId);
 void gcShowAchievement();
 void gcSubmitAchievement(qnGameCenterHandle handle, const std::string& achievementId, double percent);
+/// Tells the service the game's language ("en", "ko") whenever it is chosen.
+void gcSetLanguage(const std::string& languageCode);

@@ -31,6 +31,8 @@ private:
     void showLeaderboard(const std::string& id) override { jni_gcShowLeaderboard(id); }
     void submitAchievement(const std::string& id, double percent) override { jni_gcSubmitAchievement(id, percent); }
     void showAchievements() override { jni_gcShowAchievement(); }
+    // The device's service speaks the device's language.
+    void setLanguage(const std::string&) override {}
 
     void trackPage(const std::string& page, bool flag) override { jni_analyticsTrackPage(page, flag); }
     void logEvent(const std::string& name) override { jni_analyticsLogEvent(name); }

@@ -1,6 +1,7 @@
 #include "game/data/tables/qnStringManager.h"
 
 #include "engine/core/qnLogger.h"
+#include "engine/services/qnGameCenter.h"
 #include "engine/util/qnLib.h"
 #include "game/data/Checked.h"
 #include "game/data/Saturate.h"
@@ -54,6 +55,8 @@ void qnStringManager::initString(int language)
     qnTableFile file("string");
     while (const auto line = file.nextDataLine())
         parseStringData(*line, language);
+    // A games service that draws its own lists shows them in the game's language.
+    gcSetLanguage(language == Language::Korean ? "ko" : "en");
 }
 
 void qnStringManager::parseStringData(const std::string& line, int language)

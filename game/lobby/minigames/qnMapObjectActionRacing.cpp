@@ -28,13 +28,15 @@ constexpr rt::Vec2 GAUGE_OFFSET{-64, 106};
 
 constexpr rt::Vec2 FIRST_BOARD{304, 420};
 constexpr rt::Vec2 BOARD_STEP{100, 0};
+// Wider than the step: the first of two boards takes the strip where their areas overlap, so each board is drawn
+// right of that strip, and its texts are placed inside the area.
 constexpr rt::Vec2 BOARD_TAP_SIZE{111, 90};
 constexpr int BOARD_Z = 1000;
 // In a board.
-constexpr rt::Vec2 RATE_POS{21, 110};
+constexpr rt::Vec2 RATE_POS{34, 85};
 constexpr TextLook RATE_LOOK{
     .size = 18, .box = {64, 24}, .horizontal = rt::HAlign::Centre, .vertical = rt::VAlign::Centre};
-constexpr rt::Vec2 PRIZE_TEXT_POS{0, 33};
+constexpr rt::Vec2 PRIZE_TEXT_POS{17, 32};
 constexpr TextLook PRIZE_LOOK{.size = 12, .box = {90, 40}, .horizontal = rt::HAlign::Centre};
 constexpr std::array<const char*, Resource::Count> RESOURCE_TITLES{"title_gold", "title_prisoner", "title_lifestone",
                                                                    "title_stone"};

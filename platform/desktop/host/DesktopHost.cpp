@@ -40,7 +40,7 @@ DesktopHost::DesktopHost(const HostSettings& settings)
     : m_assets(settings.assetFolder.empty() ? defaultAssetFolder() : settings.assetFolder),
       m_data(settings.dataFolder.empty() ? defaultDataFolder() : settings.dataFolder), m_locale(settings.locale),
       m_serverAddress(settings.serverAddress), m_uuid(loadOrMakeDeviceId(m_data.pathOf(DEVICE_ID_FILE))),
-      m_games(m_data.pathOf(RECORDS_FILE), m_locale.language == "ko")
+      m_games(m_data.pathOf(RECORDS_FILE), m_locale.language)
 {
     while (m_serverAddress.ends_with('/'))
         m_serverAddress.pop_back();

@@ -1,15 +1,17 @@
 #include "platform/desktop/host/LocalGames.h"
 
 #include "engine/host/qnHostCallbacks.h"
-#include "engine/services/qnAccountIds.h"
 #include "engine/services/qnGameCenter.h"
 #include "engine/services/qnMessageBox.h"
 #include "platform/desktop/WholeFile.h"
 #include "runtime/core/Log.h"
 
 #include <algorithm>
+#include <functional>
 #include <limits>
 #include <sstream>
+#include <string_view>
+#include <vector>
 
 namespace desktop {
 namespace {
@@ -34,16 +36,10 @@ constexpr std::size_t LARGEST_FILE_BYTES = [] {
     return bytes;
 }();
 
-void appendRow(std::string& rows, const qnAccountEntry& entry, bool korean, const std::string& value)
-{
-    if (!rows.empty())
-        rows += '\n';
-    rows += std::string(korean ? entry.koreanTitle : entry.englishTitle) + ": " + value;
-}
-
 } // namespace
 
-LocalGames::LocalGames(std::string file, bool korean) : m_file(std::move(file)), m_korean(korean)
+LocalGames::LocalGames(std::string file, const std::string& languageCode)
+    : m_file(std::move(file)), m_korean(languageCode == KOREAN)
 {
     std::istringstream lines(readWholeFile(m_file, LARGEST_FILE_BYTES).value_or(""));
     for (std::string line; std::getline(lines, line);) {
@@ -77,18 +73,28 @@ void LocalGames::submitAchievement(const std::string& achievementId, double perc
 // The box has no way to turn to another board, so it lists them all.
 void LocalGames::showLeaderboard(const std::string&)
 {
-    std::string rows;
-    for (const qnAccountEntry& board : LEADERBOARDS)
-        appendRow(rows, board, m_korean, std::to_string(best(board.id)));
-    showMessageBox(m_korean ? "최고 기록" : "Best scores", rows, "OK", "", nullptr);
+    showMessageBox(m_korean ? "최고 기록" : "Best scores", listRows(LEADERBOARDS, ""), m_korean ? "확인" : "OK", "",
+                   nullptr);
 }
 
 void LocalGames::showAchievements()
 {
+    showMessageBox(m_korean ? "업적" : "Achievements", listRows(ACHIEVEMENTS, "%"), m_korean ? "확인" : "OK", "",
+                   nullptr);
+}
+
+std::string LocalGames::listRows(std::span<const qnAccountEntry> entries, const char* unit) const
+{
+    std::vector<qnAccountEntry> sorted(entries.begin(), entries.end());
+    std::ranges::sort(sorted, std::less<std::string_view>(), &qnAccountEntry::id);
     std::string rows;
-    for (const qnAccountEntry& achievement : ACHIEVEMENTS)
-        appendRow(rows, achievement, m_korean, std::to_string(best(achievement.id)) + "%");
-    showMessageBox(m_korean ? "업적" : "Achievements", rows, "OK", "", nullptr);
+    for (const qnAccountEntry& entry : sorted) {
+        if (!rows.empty())
+            rows += '\n';
+        rows += std::string(m_korean ? entry.koreanTitle : entry.englishTitle) + ": " + std::to_string(best(entry.id)) +
+                unit;
+    }
+    return rows;
 }
 
 std::int64_t LocalGames::best(const std::string& id) const

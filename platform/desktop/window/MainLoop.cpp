@@ -49,10 +49,13 @@ private:
         for (SDL_Event event; SDL_PollEvent(&event);) {
             if (event.type == SDL_QUIT)
                 return false;
-            if (event.type == SDL_WINDOWEVENT)
-                handleWindowEvent(event.window.event);
-            else if (!m_session.isInBackground())
+            if (event.type == SDL_WINDOWEVENT) {
+                // A message box's window has events too, some of them after it has gone.
+                if (event.window.windowID == m_window.id())
+                    handleWindowEvent(event.window.event);
+            } else if (!m_session.isInBackground()) {
                 m_translator.translate(event, letterbox(), m_window.size());
+            }
         }
         return true;
     }

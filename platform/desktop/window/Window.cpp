@@ -1,11 +1,15 @@
 #include "platform/desktop/window/Window.h"
 
+#include "platform/desktop/window/MessageWindow.h"
 #include "runtime/core/Log.h"
 #include "runtime/render/OffscreenContext.h"
 
 #include <SDL.h>
+#include <glm/common.hpp>
 
+#include <algorithm>
 #include <array>
+#include <optional>
 #include <stdexcept>
 
 namespace desktop {
@@ -22,7 +26,23 @@ bool fellBackOnUnseenDriver()
     return (driver == "offscreen" || driver == "dummy") && (!asked || asked != driver);
 }
 
+/// The part of the display that the window opens on which windows may take; nothing when it is unknown.
+std::optional<rt::Vec2> usableArea()
+{
+    SDL_Rect area{};
+    if (SDL_GetDisplayUsableBounds(0, &area) != 0 || area.w <= 0 || area.h <= 0)
+        return std::nullopt;
+    return rt::Vec2(area.w, area.h);
+}
+
 } // namespace
+
+rt::Vec2 fitWindowSize(rt::Vec2 wanted, rt::Vec2 usable, rt::Vec2 frame)
+{
+    const rt::Vec2 room = glm::max(usable - frame, 1.0f);
+    const float scale = std::min({1.0f, room.x / wanted.x, room.y / wanted.y});
+    return glm::max(glm::floor(wanted * scale), 1.0f);
+}
 
 Window::Video::Video()
 {
@@ -47,15 +67,41 @@ Window::Window(rt::Vec2 size, bool fullscreen, const rt::ContextAttributes& attr
     rt::requestContext(attributes);
     const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
                          (fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    if (const std::optional<rt::Vec2> usable = usableArea())
+        size = fitWindowSize(size, *usable);
     m_window.reset(SDL_CreateWindow(TITLE, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, static_cast<int>(size.x),
                                     static_cast<int>(size.y), flags));
     if (m_window)
         m_context.reset(SDL_GL_CreateContext(m_window.get()));
     if (!m_context)
         throw std::runtime_error(std::string("This display offers no OpenGL ES 2 (") + SDL_GetError() + ").");
+    if (!fullscreen)
+        fitFrame();
     SDL_GL_SetSwapInterval(1);
     // Else an input method may take Escape for itself.
     SDL_StopTextInput();
+}
+
+void Window::fitFrame()
+{
+    const std::optional<rt::Vec2> usable = usableArea();
+    glm::ivec2 topLeft{};
+    glm::ivec2 bottomRight{};
+    // The frame is known only once the window manager has framed the window, and never without one.
+    if (!usable ||
+        SDL_GetWindowBordersSize(m_window.get(), &topLeft.y, &topLeft.x, &bottomRight.y, &bottomRight.x) != 0)
+        return;
+    const rt::Vec2 opened = size();
+    const rt::Vec2 fitted = fitWindowSize(opened, *usable, topLeft + bottomRight);
+    if (fitted == opened)
+        return;
+    SDL_SetWindowSize(m_window.get(), static_cast<int>(fitted.x), static_cast<int>(fitted.y));
+    SDL_SetWindowPosition(m_window.get(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+}
+
+std::uint32_t Window::id() const
+{
+    return SDL_GetWindowID(m_window.get());
 }
 
 rt::Vec2 Window::size() const
@@ -79,6 +125,13 @@ void Window::present()
 
 int Window::runMessageBox(const qnMessageBoxRequest& box)
 {
+    if (const std::optional<int> button = runMessageWindow(box, m_window.get())) {
+        // The box's window may have drawn through a context of its own.
+        SDL_GL_MakeCurrent(m_window.get(), m_context.get());
+        return *button;
+    }
+
+    // The window system's own box, whose fonts may lack some letters.
     const bool hasSecond = !box.button2.empty();
     const Uint32 escape = SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT;
     const std::array<SDL_MessageBoxButtonData, 2> buttons{{

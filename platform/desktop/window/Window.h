@@ -4,6 +4,7 @@
 #include "platform/desktop/window/Notifier.h"
 #include "runtime/core/Geometry.h"
 
+#include <cstdint>
 #include <memory>
 
 struct SDL_Window;
@@ -14,12 +15,19 @@ struct ContextAttributes;
 
 namespace desktop {
 
+/// The size at which a window of the wanted size opens on a display: the same shape, made smaller until the window and
+/// its frame fit in the usable area, and never larger. All in the window system's units.
+rt::Vec2 fitWindowSize(rt::Vec2 wanted, rt::Vec2 usable, rt::Vec2 frame = {});
+
 /// The game's window, with a current GL context.
 class Window : public Shell {
 public:
-    /// Throws, with a sentence for the player, when there is no display or no OpenGL ES 2.
+    /// Throws, with a sentence for the player, when there is no display or no OpenGL ES 2. The window takes the size
+    /// that fits the display (fitWindowSize).
     Window(rt::Vec2 size, bool fullscreen, const rt::ContextAttributes& attributes);
 
+    /// The id that the window library's events carry.
+    std::uint32_t id() const;
     /// In the units of mouse events.
     rt::Vec2 size() const;
     rt::Vec2 sizeInPixels() const;
@@ -30,6 +38,9 @@ public:
     void keepScreenAwake(bool awake) override;
 
 private:
+    /// Makes a window that has opened with its frame too large for the display smaller, once the frame is known.
+    void fitFrame();
+
     /// Holds the window library's video system open.
     struct Video {
         Video();

@@ -2,6 +2,7 @@
 
 #include "engine/core/qnEngineRoot.h"
 #include "engine/services/qnAccountIds.h"
+#include "engine/services/qnGameCenter.h"
 #include "platform/desktop/TempFolder.h"
 #include "platform/desktop/WholeFile.h"
 #include "platform/desktop/host/RecordingShell.h"
@@ -14,6 +15,8 @@
 #include <gmock/gmock.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+
+#include <sstream>
 
 using namespace desktop;
 using namespace testing;
@@ -145,7 +148,7 @@ TEST_F(DesktopHostTest, TheBestScoresAndAchievementsOutliveTheGame)
     gcShowAchievement();
     serve();
     ASSERT_EQ(shell.messageBoxes.size(), 2U);
-    EXPECT_THAT(shell.messageBoxes[0].message, HasSubstr("Total score: 5000000000\n"));
+    EXPECT_THAT(shell.messageBoxes[0].message, HasSubstr("Total score: 5000000000"));
     EXPECT_THAT(shell.messageBoxes[1].message, HasSubstr(std::string(ACHIEVEMENTS[9].englishTitle) + ": 40%"));
 }
 
@@ -167,6 +170,32 @@ TEST_F(DesktopHostTest, OddFilesInTheDataFolderAreNeitherWaitedForNorReadWhole)
     gcReportScore(nullptr, 5, LEADERBOARD_TOTAL_SCORE.id);
     EXPECT_EQ(readWholeFile(data / "records.txt"), "total_score 5\n");
     EXPECT_TRUE(readWholeFile(outside.path() / "precious") == "precious") << "the file outside the folder has changed";
+}
+
+TEST_F(DesktopHostTest, TheListsAreInTheGamesLanguageAndInTheOrderOfTheIds)
+{
+    const auto firstWords = [](const std::string& message) {
+        std::vector<std::string> words;
+        std::istringstream rows(message);
+        for (std::string row; std::getline(rows, row);)
+            words.push_back(row.substr(0, row.find(':')));
+        return words;
+    };
+    gcSetLanguage("ko");
+    gcShowAchievement();
+    gcSetLanguage("en");
+    gcShowLeaderboard(LEADERBOARD_TOTAL_SCORE.id);
+    serve();
+    ASSERT_EQ(shell.messageBoxes.size(), 2U);
+    const qnMessageBoxRequest& achievements = shell.messageBoxes[0];
+    EXPECT_EQ(achievements.title, "업적");
+    EXPECT_EQ(achievements.button1, "확인");
+    const std::vector<std::string> titles = firstWords(achievements.message);
+    ASSERT_EQ(titles.size(), ACHIEVEMENTS.size());
+    EXPECT_THAT(std::vector(titles.begin() + 2, titles.begin() + 6),
+                ElementsAre("1 지역 클리어", "10 지역 클리어", "100 지역 클리어", "190 지역 클리어"));
+    EXPECT_EQ(titles.front(), "포로 100명 생포");
+    EXPECT_THAT(firstWords(shell.messageBoxes[1].message), ElementsAre("Deep dungeon clears", "Total score"));
 }
 
 TEST_F(DesktopHostTest, VideosEndByThemselves)

@@ -1,9 +1,12 @@
+#include "platform/desktop/window/Window.h"
+
 #include "engine/ui/qnWindowMap.h"
 #include "platform/desktop/TempFolder.h"
 #include "platform/desktop/window/InputTranslator.h"
 #include "platform/desktop/window/MainLoop.h"
 #include "runtime/Director.h"
 #include "runtime/core/Post.h"
+#include "runtime/render/ContextAttributes.h"
 #include "runtime/scene/Layer.h"
 #include "runtime/widgets/Menu.h"
 #include "tests/support/engine/InputRecorder.h"
@@ -40,9 +43,10 @@ SDL_Event keyUp(SDL_Keycode key)
     return {.key = {.type = SDL_KEYUP, .keysym = {.sym = key}}};
 }
 
-SDL_Event windowEvent(Uint8 kind)
+/// To the game's window unless another is named.
+SDL_Event windowEvent(Uint8 kind, Uint32 windowId = 0)
 {
-    return {.window = {.type = SDL_WINDOWEVENT, .event = kind}};
+    return {.window = {.type = SDL_WINDOWEVENT, .windowID = windowId, .event = kind}};
 }
 
 /// A picture of 400 x 200 points, in a window of 1000 x 400 units of two pixels each: a bar of 100 on either side.
@@ -124,6 +128,36 @@ TEST_F(WindowInput, AWheelNotchVisiblyZoomsAMapAboutThePointer)
     EXPECT_LT(glm::distance(map->getScreenPosByMapPos(underPointer), {100, 150}), 1);
 }
 
+TEST(WindowSize, AWindowShrinksInShapeUntilItAndItsFrameFitTheDisplay)
+{
+    struct Case {
+        rt::Vec2 wanted;
+        rt::Vec2 usable;
+        rt::Vec2 frame;
+        rt::Vec2 opened;
+    };
+    const Case cases[] = {
+        {{1920, 1080}, {1280, 720}, {}, {1280, 720}},     {{1920, 1080}, {1280, 690}, {}, {1226, 690}},
+        {{1280, 720}, {1280, 720}, {4, 30}, {1226, 690}}, {{2340, 1080}, {1280, 1024}, {}, {1280, 590}},
+        {{960, 640}, {1920, 1080}, {4, 30}, {960, 640}},  {{960, 640}, {1, 1}, {4, 30}, {1, 1}},
+    };
+    for (const Case& size : cases) {
+        EXPECT_EQ(desktop::fitWindowSize(size.wanted, size.usable, size.frame), size.opened)
+            << size.wanted.x << "x" << size.wanted.y << " on " << size.usable.x << "x" << size.usable.y;
+    }
+}
+
+TEST(WindowSize, TheWindowOpensNoLargerThanTheDisplay)
+{
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    const desktop::Window window({8000, 4000}, false, rt::ContextAttributes());
+    SDL_Rect usable{};
+    ASSERT_EQ(SDL_GetDisplayUsableBounds(0, &usable), 0);
+    EXPECT_LE(window.size().x, static_cast<float>(usable.w));
+    EXPECT_LE(window.size().y, static_cast<float>(usable.h));
+    EXPECT_NEAR(window.size().x / window.size().y, 2, 0.01);
+}
+
 /// Has the window's own queue deliver some events after the first frame, and the order to quit after the second.
 class ScriptedApplication : public test::RecordingApplication {
 public:
@@ -134,8 +168,12 @@ public:
     bool launch() override
     {
         rt::post([this] {
-            for (SDL_Event& event : m_script)
+            for (SDL_Event& event : m_script) {
+                // As the window system sends them: to the game's window, whose context is current.
+                if (event.type == SDL_WINDOWEVENT && event.window.windowID == 0)
+                    event.window.windowID = SDL_GetWindowID(SDL_GL_GetCurrentWindow());
                 SDL_PushEvent(&event);
+            }
             rt::post([] {
                 SDL_Event quit{.type = SDL_QUIT};
                 SDL_PushEvent(&quit);
@@ -167,6 +205,14 @@ TEST(MainLoop, MinimisingSendsTheGameToTheBackgroundAndClosingEndsIt)
     EXPECT_THAT(runScript({windowEvent(SDL_WINDOWEVENT_RESTORED), windowEvent(SDL_WINDOWEVENT_MINIMIZED),
                            windowEvent(SDL_WINDOWEVENT_HIDDEN), windowEvent(SDL_WINDOWEVENT_RESTORED)}),
                 ElementsAre("background", "foreground"));
+}
+
+TEST(MainLoop, AnotherWindowHidingLeavesTheGameInFront)
+{
+    constexpr Uint32 MESSAGE_BOX = 1000;
+    EXPECT_THAT(
+        runScript({windowEvent(SDL_WINDOWEVENT_HIDDEN, MESSAGE_BOX), mouseButton(SDL_MOUSEBUTTONDOWN, 160, 120)}),
+        ElementsAre("began 160,120"));
 }
 
 TEST(MainLoop, LosingTheFocusLetsGoOfTheMouse)

@@ -1,5 +1,9 @@
+#include "engine/sprite/qnSprite.h"
 #include "game/data/tables/AppConst.h"
 #include "game/lobby/minigames/RaceOdds.h"
+#include "runtime/Director.h"
+#include "runtime/render/Image.h"
+#include "runtime/text/Label.h"
 #include "tests/play/lobby/HomeBaseTest.h"
 
 #include <numeric>
@@ -11,6 +15,21 @@ constexpr rt::Vec2 STARTER{854, 440};
 constexpr const char* FISHING_MARKER = "effect_85";
 constexpr const char* RACE_MARKER = "effect_86";
 constexpr const char* FIRST_BOARD = "uiworld/racingicon_0";
+constexpr const char* CHOSEN_MARK = "effect_35";
+constexpr int FIRST_HORSE_SPRITE = 9;
+constexpr float NEAR_EDGE = 3;
+
+/// The first node below, in drawing order, that is a sprite of that id.
+qnSprite* findSprite(rt::Node& node, std::string_view id)
+{
+    if (auto* sprite = dynamic_cast<qnSprite*>(&node); sprite && sprite->getSpriteName() == id)
+        return sprite;
+    for (rt::Node* child : node.getChildrenInDrawOrder()) {
+        if (qnSprite* found = findSprite(*child, id))
+            return found;
+    }
+    return nullptr;
+}
 
 class MiniGames : public HomeBaseTest {
 protected:
@@ -34,6 +53,52 @@ protected:
     {
         tapBase(STARTER);
         ASSERT_TRUE(awaitSprite(FIRST_BOARD, 5));
+    }
+
+    static qnSprite* findBoard(std::size_t horse)
+    {
+        return findSprite(*rt::director().runningScene(), "uiworld/racingicon_" + std::to_string(horse));
+    }
+
+    /// Where a board shows in the window: what changes when it is hidden.
+    rt::Rect findDrawnArea(rt::Node& board)
+    {
+        const rt::Image shown = pilot().capture();
+        board.setVisible(false);
+        const rt::Image hidden = pilot().capture();
+        board.setVisible(true);
+        glm::ivec2 topLeft{shown.width, shown.height};
+        glm::ivec2 bottomRight{-1, -1};
+        for (int row = 0; row < shown.height; ++row) {
+            for (int column = 0; column < shown.width; ++column) {
+                if (shown.at(column, row) != hidden.at(column, row)) {
+                    topLeft = glm::min(topLeft, {column, row});
+                    bottomRight = glm::max(bottomRight, {column, row});
+                }
+            }
+        }
+        const rt::Vec2 size = bottomRight - topLeft + 1;
+        return {{topLeft.x, static_cast<float>(shown.height - 1 - bottomRight.y)}, size};
+    }
+
+    static rt::Vec2 findRateText(const rt::Node& board)
+    {
+        for (const rt::Ref<rt::Node>& child : board.getChildren()) {
+            if (const auto* text = dynamic_cast<const rt::TextNode*>(child.get());
+                text && text->getString().ends_with('%'))
+                return text->getWorldBoundingBox().centre();
+        }
+        throw pilot::Failure("a board shows no win rate");
+    }
+
+    /// The horse that carries the mark of the bet, if any.
+    static std::optional<std::size_t> findBackedHorse()
+    {
+        const qnSprite* mark = findSprite(*rt::director().runningScene(), CHOSEN_MARK);
+        const auto* horse = mark ? dynamic_cast<const qnSprite*>(mark->getParent()) : nullptr;
+        if (!horse || !horse->getSpriteName().starts_with("wmapnpc_"))
+            return std::nullopt;
+        return std::stoul(horse->getSpriteName().substr(std::string_view("wmapnpc_").size())) - FIRST_HORSE_SPRITE;
     }
 };
 
@@ -124,6 +189,39 @@ TEST_F(MiniGames, TheOutsiderPaysAPartIfThereIsRoom)
     ++progress().inventoryCapacity;
     EXPECT_EQ(backTheOutsiderUntilItWins(), 1);
     EXPECT_EQ(countParts(), parts + 1);
+}
+
+TEST_F(MiniGames, ATapOnABoardsOddsOrNearItsLeftEdgeBacksItsHorse)
+{
+    struct Spot {
+        const char* name;
+        std::size_t firstHorse; ///< The first board has no neighbour on its left.
+        std::function<rt::Vec2(rt::Node& board)> find;
+    };
+    const Spot spots[] = {
+        {"the win rate", 0, findRateText},
+        {"the left edge", 1,
+         [this](rt::Node& board) {
+             const rt::Rect drawn = findDrawnArea(board);
+             return rt::Vec2{drawn.origin.x + NEAR_EDGE, drawn.centre().y};
+         }},
+    };
+    int races = 0;
+    for (const Spot& spot : spots) {
+        for (std::size_t horse = spot.firstHorse; horse < HORSE_COUNT; ++horse) {
+            openBets();
+            qnSprite* board = findBoard(horse);
+            ASSERT_TRUE(board);
+            pilot().tap(spot.find(*board));
+            const std::optional<std::size_t> backed = findBackedHorse();
+            EXPECT_EQ(backed, horse) << "a tap on " << spot.name << " of board " << horse;
+            if (!backed)
+                continue;
+            ASSERT_TRUE(pilot().waitUntil([&] { return progress().racingCount == races + 1; }, 15));
+            ++races;
+            play(formatText("wait 1.1\nclock %d", RACING_SECONDS));
+        }
+    }
 }
 
 TEST_F(MiniGames, ABetThatIsCalledOffCostsNoTurn)

@@ -64,6 +64,17 @@ TEST_F(Settings, TheGamesServiceIsLeftAndJoined)
     EXPECT_EQ(pilot().shell().messageBoxes.size(), boxes + 2);
 }
 
+TEST_F(Settings, TheGamesServicesListsSpeakTheLanguageChosenHere)
+{
+    tap("ui/pobutton_3");
+    play("back\nwait 0.5");
+    tap("wmapnpc_1", "wmapnpc_0");
+    const std::vector<qnMessageBoxRequest>& boxes = pilot().shell().messageBoxes;
+    ASSERT_GE(boxes.size(), 2U);
+    EXPECT_EQ(boxes[boxes.size() - 2].title, "업적");
+    EXPECT_EQ(boxes.back().title, "최고 기록");
+}
+
 TEST_F(Settings, AboutAndHelpTakeTheWindowsPlace)
 {
     tap("ui/pobutton_8");

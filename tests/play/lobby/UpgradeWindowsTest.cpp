@@ -328,6 +328,26 @@ TEST_F(UpgradeWindowsTest, ASecondClickBeforeTheRefreshGetsNothingOnCreditAndPay
     EXPECT_FALSE(screen().hasSprite("ui/coldui_3")) << "a line at its maximum shows no price";
 }
 
+TEST_F(UpgradeWindowsTest, TheCastlePreviewStandsInsideItsPanelAndClearOfTheDetailButton)
+{
+    tap(HUB, "ui/cbutton_0");
+    const pilot::Screen shown = screen();
+    const pilot::Screen::Item* detail = shown.findSprite("effect/27/effect_0");
+    ASSERT_TRUE(detail);
+    const rt::Rect area = panel().getWorldBoundingBox();
+    constexpr float SLACK = 0.5f;
+    for (const rt::Rect& picture : panelContents().pictures) {
+        SCOPED_TRACE(testing::Message() << "a picture at " << picture.origin.x << "," << picture.origin.y << " of "
+                                        << picture.size.x << " x " << picture.size.y);
+        EXPECT_GE(picture.origin.x, area.origin.x - SLACK);
+        EXPECT_GE(picture.origin.y, area.origin.y - SLACK);
+        EXPECT_LE(picture.max().x, area.max().x + SLACK);
+        EXPECT_LE(picture.max().y, area.max().y + SLACK);
+        const rt::Rect both = picture.intersection(detail->box);
+        EXPECT_FALSE(both.size.x > SLACK && both.size.y > SLACK) << "it lies under the detail button";
+    }
+}
+
 class PartsPanelTest : public UpgradeWindowsTest, public testing::WithParamInterface<desktop::Locale> {
 protected:
     void SetUp() override

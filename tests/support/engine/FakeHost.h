@@ -33,6 +33,8 @@ public:
     /// The latest value reported for each id.
     std::map<std::string, std::int64_t> scores;
     std::map<std::string, double> achievements;
+    /// What the game last told the games service.
+    std::string gamesLanguage;
     /// One line a call, the arguments after the name and set apart by spaces: "signIn", "reportScore 12 total_score".
     std::vector<std::string> gamesCalls;
     /// Likewise: "page st_main false", "event ads_click place shop", "eventByType level 3 0  ".
@@ -65,6 +67,7 @@ private:
     void showLeaderboard(const std::string& leaderboardId) override;
     void submitAchievement(const std::string& achievementId, double percent) override;
     void showAchievements() override;
+    void setLanguage(const std::string& code) override { gamesLanguage = code; }
 
     void trackPage(const std::string& page, bool flag) override;
     void logEvent(const std::string& name) override;

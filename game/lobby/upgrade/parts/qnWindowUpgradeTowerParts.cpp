@@ -4,8 +4,13 @@
 #include "game/ui/Texts.h"
 
 namespace {
+
 constexpr std::array<int, CastleSlot::Count> TAB_PICTURES{26, 22, 20, 28, 24};
-}
+// The castle stands on the price rows, right of the sell button: so its flag stays inside the panel and below the
+// detail button.
+constexpr Placement PREVIEW{.at = {286, 119}, .scale = 0.6f};
+
+} // namespace
 
 qnWindowUpgradeTowerParts::qnWindowUpgradeTowerParts()
     : qnWindowUpgradeParts({.logName = "qnWindowUpgradeTowerParts",
@@ -13,7 +18,7 @@ qnWindowUpgradeTowerParts::qnWindowUpgradeTowerParts()
                             .firstPartsType = PartsType::Top,
                             .tabPictures = TAB_PICTURES,
                             .sellButton = {752, -315},
-                            .preview = {.at = {275, 176}, .scale = 0.6f}})
+                            .preview = PREVIEW})
 {}
 
 qnSprite* qnWindowUpgradeTowerParts::makePreview(const EquipSlots& slots) const
