@@ -23,8 +23,8 @@ constexpr long TIMEOUT_SECONDS = 60;
 constexpr long MAX_REDIRECTS = 5;
 constexpr std::size_t MAX_ANSWER_BYTES = std::size_t{1} << 20;
 constexpr int IDLE_MILLISECONDS = 60'000;
-constexpr long FIRST_REDIRECT_STATUS = 300;
-constexpr long LAST_REDIRECT_STATUS = 399;
+/// The answers that send the request elsewhere. Others of 3xx, such as 300 and 304, are answers in themselves.
+constexpr std::array<long, 5> REDIRECTS = {301, 302, 303, 307, 308};
 /// After which a form is sent again as a plain request, as browsers do.
 constexpr std::array<long, 3> REDIRECTS_TO_GET = {301, 302, 303};
 
@@ -88,7 +88,7 @@ public:
         const char* location = nullptr;
         curl_easy_getinfo(m_handle, CURLINFO_RESPONSE_CODE, &status);
         curl_easy_getinfo(m_handle, CURLINFO_REDIRECT_URL, &location);
-        if (status < FIRST_REDIRECT_STATUS || status > LAST_REDIRECT_STATUS || !location)
+        if (std::ranges::find(REDIRECTS, status) == REDIRECTS.end() || !location)
             return false;
         const auto origin = originOf(location);
         if (!origin || origin != originOf(m_url) || m_redirects == MAX_REDIRECTS) {

@@ -21,7 +21,7 @@ public:
         useBakedContent();
         startGame();
         save().saveGame();
-        m_newPlayer = SaveFile::applyKey(SaveFile::read("gp.qn", sizeof(qnGameProgressData)).value());
+        m_newPlayer = SaveFile::applyKey(SaveFile::read({"gp.qn", 0, sizeof(qnGameProgressData)}).value());
     }
 
     std::vector<std::string> seeds() override { return {m_newPlayer.substr(0, SEED_SIZE)}; }

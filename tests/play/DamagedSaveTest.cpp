@@ -68,11 +68,13 @@ protected:
         const qnGameProgressData sound = progress();
 
         // None is longer than the progress.
-        const auto read = [](const char* name) { return SaveFile::read(name, sizeof(qnGameProgressData)).value(); };
+        const auto read = [](const char* name) {
+            return SaveFile::read({name, 0, sizeof(qnGameProgressData)}).value();
+        };
         for (const char* name : {"gp.qn", "gpex.qn"})
-            SaveFile::replace(name, SaveFile::applyKey(damage(SaveFile::applyKey(read(name)))));
+            SaveFile::replace({name}, SaveFile::applyKey(damage(SaveFile::applyKey(read(name)))));
         for (const char* name : {"config.qn", "ast"})
-            SaveFile::replace(name, damage(read(name)));
+            SaveFile::replace({name}, damage(read(name)));
         ASSERT_TRUE(save().loadGame());
         spare(sound);
         save().saveGame();

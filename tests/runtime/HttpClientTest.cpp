@@ -67,19 +67,29 @@ TEST_F(Http, RedirectsAreFollowedOnlyOnTheSameOrigin)
     const std::string elsewhereAddress = "http://127.0.0.1:" + std::to_string(elsewhere.bind_to_any_port("127.0.0.1"));
     const std::jthread elsewhereThread([&] { elsewhere.listen_after_bind(); });
 
-    const std::pair<std::string, int> redirects[] = {
-        {"/echo", 307},
-        {"/echo", 308},
-        {m_address + "/echo", 307},
-        {elsewhereAddress + "/echo", 307},
-        {"http://localhost:" + m_address.substr(m_address.rfind(':') + 1) + "/echo", 307},
-        {"file:///etc/hostname", 302},
-        {"/moved", 307},
+    enum class Outcome { Followed, Refused, Answer };
+    struct Redirect {
+        std::string location;
+        int status;
+        Outcome outcome;
+    };
+    const std::string port = m_address.substr(m_address.rfind(':') + 1);
+    const Redirect redirects[] = {
+        {"/echo", 307, Outcome::Followed},
+        {"/echo", 308, Outcome::Followed},
+        {m_address + "/echo", 307, Outcome::Followed},
+        {elsewhereAddress + "/echo", 307, Outcome::Refused},
+        {"http://localhost:" + port + "/echo", 307, Outcome::Refused},
+        {"file:///etc/hostname", 302, Outcome::Refused},
+        {"/moved", 307, Outcome::Refused},
+        // A choice of addresses, or "not modified", is no redirect, even with a location.
+        {"/echo", 300, Outcome::Answer},
+        {"/echo", 304, Outcome::Answer},
     };
     for (std::size_t index = 0; index < std::size(redirects); ++index) {
         m_server.Post("/moved" + std::to_string(index),
                       [&, index](const httplib::Request&, httplib::Response& response) {
-                          response.set_redirect(redirects[index].first, redirects[index].second);
+                          response.set_redirect(redirects[index].location, redirects[index].status);
                       });
     }
     m_server.Post("/moved",
@@ -95,11 +105,23 @@ TEST_F(Http, RedirectsAreFollowedOnlyOnTheSameOrigin)
     elsewhere.stop();
 
     ASSERT_EQ(answers.size(), std::size(redirects));
-    for (std::size_t index = 0; index < 3; ++index)
-        EXPECT_EQ(answers[index].body, "application/x-www-form-urlencoded code=5") << redirects[index].first;
-    for (std::size_t index = 3; index < std::size(redirects); ++index) {
-        EXPECT_FALSE(answers[index].succeeded()) << redirects[index].first;
-        EXPECT_THAT(answers[index].error, testing::StartsWith("not following the redirect"));
+    for (std::size_t index = 0; index < std::size(redirects); ++index) {
+        const auto& [location, status, outcome] = redirects[index];
+        SCOPED_TRACE(location + " " + std::to_string(status));
+        switch (outcome) {
+        case Outcome::Followed:
+            EXPECT_EQ(answers[index].body, "application/x-www-form-urlencoded code=5");
+            break;
+        case Outcome::Refused:
+            EXPECT_FALSE(answers[index].succeeded());
+            EXPECT_THAT(answers[index].error, testing::StartsWith("not following the redirect"));
+            break;
+        case Outcome::Answer:
+            EXPECT_EQ(answers[index].status, status);
+            EXPECT_EQ(answers[index].error, "");
+            EXPECT_THAT(answers[index].body, testing::Not(testing::HasSubstr("code=5")));
+            break;
+        }
     }
     EXPECT_EQ(elsewhereHeard, 0);
 }

@@ -34,9 +34,17 @@ std::error_code writeToDisk(const std::string& name, const std::string& bytes)
 
 } // namespace
 
-std::optional<std::string> SaveFile::read(const std::string& name, std::size_t largest)
+std::optional<std::string> SaveFile::read(const Shape& file)
 {
-    return qnFile::getFileData(qnHost::get().getRealPath(name), largest);
+    std::optional<std::string> bytes = qnFile::getFileData(qnHost::get().getRealPath(file.name), file.largest);
+    if (bytes && bytes->size() < file.smallest)
+        bytes.reset();
+    return bytes;
+}
+
+std::string SaveFile::draftOf(const std::string& name)
+{
+    return name + ".new";
 }
 
 std::string SaveFile::previousOf(const std::string& name)
@@ -44,13 +52,14 @@ std::string SaveFile::previousOf(const std::string& name)
     return name + ".previous";
 }
 
-std::error_code SaveFile::replace(const std::string& name, const std::string& bytes)
+std::error_code SaveFile::replace(const Shape& file, const std::string& bytes)
 {
-    const std::string draft = name + ".new";
+    const std::string& name = file.name;
+    const std::string draft = draftOf(name);
     std::error_code error = writeToDisk(draft, bytes);
     if (!error) {
-        // Where there is none, the previous one is still the last good file.
-        if (!qnFile::renameFile(name, previousOf(name)) && errno != ENOENT)
+        // Where there is none, or none that reads, the previous one is still the last good file.
+        if (read(file) && !qnFile::renameFile(name, previousOf(name)))
             fail("keep the previous", name);
         if (!qnFile::renameFile(draft, name))
             error = fail("rename", draft);

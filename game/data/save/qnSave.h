@@ -143,7 +143,7 @@ private:
     void loadLatestSeeAdTime();
     SaveFile::MovedAside clearUnusableSave();
     /// Replaces the file, and tells the player of a failure.
-    bool store(const char* name, const std::string& bytes);
+    bool store(const SaveFile::Shape& file, const std::string& bytes);
     /// False.
     bool tellSavingFails(std::error_code error);
     EquippedStats sumEquippedStats(const std::array<int, qnGameProgressData::EQUIP_SLOTS>& slots, int count) const;

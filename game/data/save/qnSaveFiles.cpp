@@ -13,11 +13,18 @@
 
 namespace {
 
-constexpr const char* CONFIG_FILE = "config.qn";
-constexpr const char* PROGRESS_FILE = "gp.qn";
-constexpr const char* TIMER_FILE = "gpex.qn";
-constexpr const char* SIGN_IN_FILE = "gcsign.qn";
-constexpr const char* LAST_AD_FILE = "ast";
+/// A file that holds one record whole.
+template <class Record>
+SaveFile::Shape recordFile(const char* name)
+{
+    return {name, sizeof(Record), sizeof(Record)};
+}
+/// A shorter one changes only the bytes that it holds.
+const SaveFile::Shape CONFIG_FILE{"config.qn", 0, sizeof(qnConfigData)};
+const SaveFile::Shape PROGRESS_FILE = recordFile<qnGameProgressData>("gp.qn");
+const SaveFile::Shape TIMER_FILE = recordFile<qnGameProgressDataEx>("gpex.qn");
+const SaveFile::Shape SIGN_IN_FILE = recordFile<std::uint8_t>("gcsign.qn");
+const SaveFile::Shape LAST_AD_FILE = recordFile<qnDateData>("ast");
 
 constexpr const char* SAVE_ERROR_TITLE = "title_save_error";
 
@@ -31,6 +38,7 @@ constexpr SavingFailure SAVING_FAILURES[] = {
     {EACCES, "msg_save_failed_denied"}, {EPERM, "msg_save_failed_denied"}, {EFBIG, "msg_save_failed_too_large"},
 };
 constexpr const char* OTHER_FAILURE = "msg_save_failed_other";
+constexpr const char* SYSTEM_MESSAGE = "msg_save_failed_system";
 
 template <class Record>
 std::string bytesOf(const Record& record)
@@ -47,32 +55,33 @@ void overlay(Record& record, const std::string& bytes)
     std::memcpy(static_cast<void*>(&record), bytes.data(), std::min(bytes.size(), sizeof record));
 }
 
-/// The content of a file that has from `smallest` to `largest` bytes.
-std::optional<std::string> readSized(const std::string& name, std::size_t smallest, std::size_t largest)
+/// The file as it was before its last replacement.
+SaveFile::Shape previousOf(const SaveFile::Shape& file)
 {
-    std::optional<std::string> bytes = SaveFile::read(name, largest);
-    if (bytes && bytes->size() < smallest)
-        bytes.reset();
-    return bytes;
+    return {SaveFile::previousOf(file.name), file.smallest, file.largest};
 }
 
-/// The content of the file or, when it is missing or unusable, of the one that it replaced.
-std::optional<std::string> readSaved(const char* name, std::size_t smallest, std::size_t largest)
+/// Whether a small file holds a record, readable or not: it is there, or a save that was cut off between its two
+/// renames has left its previous one and the new draft. One that the player has deleted holds none.
+bool hasRecord(const SaveFile::Shape& file)
 {
-    if (auto bytes = readSized(name, smallest, largest))
+    return qnFile::isExistFile(file.name) ||
+           (qnFile::isExistFile(SaveFile::draftOf(file.name)) && qnFile::isExistFile(SaveFile::previousOf(file.name)));
+}
+
+/// The content of a small file or, when it holds a record that cannot be read, of the one that it replaced.
+std::optional<std::string> readSaved(const SaveFile::Shape& file)
+{
+    if (auto bytes = SaveFile::read(file))
         return bytes;
-    const std::string previous = SaveFile::previousOf(name);
-    auto bytes = readSized(previous, smallest, largest);
+    if (!hasRecord(file))
+        return std::nullopt;
+    const SaveFile::Shape previous = previousOf(file);
+    auto bytes = SaveFile::read(previous);
     if (bytes)
-        qnLogger::log(LogLevel::Error, "qnSave: %s is missing or unusable, and %s is read", name, previous.c_str());
+        qnLogger::log(LogLevel::Error, "qnSave: %s is unusable, and %s is read", file.name.c_str(),
+                      previous.name.c_str());
     return bytes;
-}
-
-/// A file that is too short or too long counts as missing.
-template <class Record>
-std::optional<std::string> readRecord(const std::string& name)
-{
-    return readSized(name, sizeof(Record), sizeof(Record));
 }
 
 /// A text of the string table, with its placeholders filled.
@@ -91,26 +100,37 @@ std::string getText(std::string_view id, const Arguments&... arguments)
 qnSave::qnSave()
 {
     m_config.language = qnHost::get().getLanguageCode() == "ko" ? Language::Korean : Language::English;
-    overlay(m_config, readSaved(CONFIG_FILE, 0, sizeof m_config).value_or(""));
+    overlay(m_config, readSaved(CONFIG_FILE).value_or(""));
     loadLatestSeeAdTime();
     qnEngineRoot::setIdleTimerDisabled(!isEnabledIdleTimer());
 }
 
 bool qnSave::loadGame()
 {
-    std::optional<std::string> bytes = readRecord<qnGameProgressData>(PROGRESS_FILE);
+    std::optional<std::string> bytes = SaveFile::read(PROGRESS_FILE);
     if (!bytes) {
-        const bool damaged = qnFile::isExistFile(PROGRESS_FILE);
+        const bool damaged = qnFile::isExistFile(PROGRESS_FILE.name);
         m_unusableSaveInPlace = damaged;
         const std::string keptAt = clearUnusableSave().name;
         // Where no file at all is in place, a save was killed between its two renames, or the file was moved aside.
-        const std::string previous = SaveFile::previousOf(PROGRESS_FILE);
-        bytes = readRecord<qnGameProgressData>(previous);
-        if (bytes)
-            qnLogger::log(LogLevel::Error, "qnSave: the progress is read from %s", previous.c_str());
-        if (damaged) {
-            const char* text = bytes ? "msg_save_restored" : "msg_save_lost";
-            qnEngineRoot::addMessageBox(getText(SAVE_ERROR_TITLE), getText(text, qnHost::get().getRealPath(keptAt)));
+        const SaveFile::Shape previous = previousOf(PROGRESS_FILE);
+        bytes = SaveFile::read(previous);
+        const auto tell = [](const char* text, const auto&... names) {
+            qnEngineRoot::addMessageBox(getText(SAVE_ERROR_TITLE), getText(text, qnHost::get().getRealPath(names)...));
+        };
+        if (bytes) {
+            qnLogger::log(LogLevel::Error, "qnSave: the progress is read from %s", previous.name.c_str());
+            if (damaged)
+                tell("msg_save_restored", keptAt);
+        } else if (qnFile::isExistFile(previous.name)) {
+            // Else the second save of the new player would take its place.
+            const std::string previousKeptAt = SaveFile::moveAside(previous.name).name;
+            if (damaged)
+                tell("msg_save_lost_both", keptAt, previousKeptAt);
+            else
+                tell("msg_save_lost", previousKeptAt);
+        } else if (damaged) {
+            tell("msg_save_lost", keptAt);
         }
     }
     if (!bytes)
@@ -126,8 +146,8 @@ bool qnSave::loadGame()
 SaveFile::MovedAside qnSave::clearUnusableSave()
 {
     if (!m_unusableSaveInPlace)
-        return {PROGRESS_FILE, {}};
-    SaveFile::MovedAside moved = SaveFile::moveAside(PROGRESS_FILE);
+        return {PROGRESS_FILE.name, {}};
+    SaveFile::MovedAside moved = SaveFile::moveAside(PROGRESS_FILE.name);
     m_unusableSaveInPlace = static_cast<bool>(moved.error);
     return moved;
 }
@@ -148,9 +168,9 @@ bool qnSave::saveGame()
     return true;
 }
 
-bool qnSave::store(const char* name, const std::string& bytes)
+bool qnSave::store(const SaveFile::Shape& file, const std::string& bytes)
 {
-    const std::error_code error = SaveFile::replace(name, bytes);
+    const std::error_code error = SaveFile::replace(file, bytes);
     return !error || tellSavingFails(error);
 }
 
@@ -159,15 +179,20 @@ bool qnSave::tellSavingFails(std::error_code error)
     if (std::exchange(m_toldSavingFails, true))
         return false;
     const auto known = std::ranges::find(SAVING_FAILURES, error.value(), &SavingFailure::error);
-    const std::string reason =
-        known != std::end(SAVING_FAILURES) ? getText(known->reason) : getText(OTHER_FAILURE, error.message());
-    qnEngineRoot::addMessageBox(getText(SAVE_ERROR_TITLE), getText("msg_save_failed", reason));
+    if (known != std::end(SAVING_FAILURES)) {
+        qnEngineRoot::addMessageBox(getText(SAVE_ERROR_TITLE), getText("msg_save_failed", getText(known->reason)));
+        return false;
+    }
+    // The system's own words, in whatever language it speaks, stand apart after the game's.
+    const std::string message = getText("msg_save_failed", getText(OTHER_FAILURE, error.value())) + "|" +
+                                getText(SYSTEM_MESSAGE, error.message());
+    qnEngineRoot::addMessageBox(getText(SAVE_ERROR_TITLE), message);
     return false;
 }
 
 bool qnSave::loadExGame()
 {
-    const auto bytes = readSaved(TIMER_FILE, sizeof m_timerDates, sizeof m_timerDates);
+    const auto bytes = readSaved(TIMER_FILE);
     if (bytes)
         overlay(m_timerDates, SaveFile::applyKey(*bytes));
     return bytes.has_value();
@@ -185,11 +210,12 @@ bool qnSave::saveConfig()
 
 std::optional<bool> qnSave::isGCSignInSuccess() const
 {
-    if (const auto bytes = readSaved(SIGN_IN_FILE, 1, 1))
+    if (const auto bytes = readSaved(SIGN_IN_FILE))
         return bytes->front() != 0;
-    if (!qnFile::isExistFile(SIGN_IN_FILE) && !qnFile::isExistFile(SaveFile::previousOf(SIGN_IN_FILE)))
-        return std::nullopt;
-    return false;
+    // A record that cannot be read is a sign-in that failed.
+    if (hasRecord(SIGN_IN_FILE))
+        return false;
+    return std::nullopt;
 }
 
 void qnSave::setGCSignIn(bool signedIn)
@@ -199,7 +225,7 @@ void qnSave::setGCSignIn(bool signedIn)
 
 void qnSave::loadLatestSeeAdTime()
 {
-    const auto bytes = readSaved(LAST_AD_FILE, sizeof m_lastAdSeenDate, sizeof m_lastAdSeenDate);
+    const auto bytes = readSaved(LAST_AD_FILE);
     m_lastAdSeenDate = {};
     if (bytes)
         overlay(m_lastAdSeenDate, *bytes);

@@ -18,13 +18,16 @@ protected:
     DataTest()
     {
         std::string rows = "id,en,ko\ntitle_bank,Bank";
-        for (const std::string text :
-             {"msg_ok", "msg_lack_tower_health", "msg_health_healed", "push_heal_completed", "push_long_time_no_see",
-              "push_cap_boss_invade", "push_construct_complete %s", "push_produce_complete %s", "msg_charge_stone %d",
-              "msg_invalid_gift_code %s", "msg_open_building_2 %d", "title_save_error", "msg_save_restored %s",
-              "msg_save_lost %s", "msg_save_failed %s", "msg_save_failed_full", "msg_save_failed_denied",
-              "msg_save_failed_too_large", "msg_save_failed_other %s"})
-            rows += "\n" + text.substr(0, text.find(' ')) + "," + text;
+        const auto addRows = [&rows](std::initializer_list<std::string> texts) {
+            for (const std::string& text : texts)
+                rows += "\n" + text.substr(0, text.find(' ')) + "," + text;
+        };
+        addRows({"msg_ok", "msg_lack_tower_health", "msg_health_healed", "push_heal_completed", "push_long_time_no_see",
+                 "push_cap_boss_invade", "push_construct_complete %s", "push_produce_complete %s",
+                 "msg_charge_stone %d", "msg_invalid_gift_code %s", "msg_open_building_2 %d"});
+        addRows({"title_save_error", "msg_save_restored %s", "msg_save_lost %s", "msg_save_lost_both %s %s",
+                 "msg_save_failed %s", "msg_save_failed_full", "msg_save_failed_denied", "msg_save_failed_too_large",
+                 "msg_save_failed_other %d", "msg_save_failed_system %s"});
         setTable("string", rows);
     }
 

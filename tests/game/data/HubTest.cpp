@@ -21,6 +21,10 @@ TEST_F(Hub, SignsInUnlessTheLastTryFailed)
     EXPECT_TRUE(signsInAtLaunch());
     game().processGameCenterAuth(1);
     EXPECT_FALSE(signsInAtLaunch());
+    // Deleting the record makes the next start sign in again, whatever the record before it said.
+    game().processGameCenterAuth(1);
+    std::filesystem::remove(pathOf("gcsign.qn"));
+    EXPECT_TRUE(signsInAtLaunch());
 }
 
 TEST_F(Hub, ReportsScoresAndCappedAchievements)

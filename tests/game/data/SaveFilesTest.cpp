@@ -62,12 +62,33 @@ protected:
         ASSERT_TRUE(save().saveGame());
     }
 
-    /// Makes at the name one of the things that the game cannot read as a save.
+    /// Writes every small file, with values that are not a new player's, and the progress.
+    void saveSmallFiles()
+    {
+        save().setLanguage(Language::Korean);
+        save().saveConfig();
+        save().setGCSignIn(true);
+        save().saveLatestSeeAdTime();
+        setCurrentDateData(save().getGameProgressDataExRef().freeDrawAdDate);
+        save().saveGame();
+    }
+
+    /// The small files, and whether the game holds what saveSmallFiles wrote to each.
+    const std::pair<std::string, std::function<bool()>> smallFiles[4] = {
+        {"config.qn", [this] { return save().getLanguage() == Language::Korean; }},
+        {"gcsign.qn", [this] { return save().isGCSignInSuccess() == true; }},
+        {"ast", [this] { return save().getLatestSeeAdTime().isSet(); }},
+        {"gpex.qn", [this] { return save().getGameProgressDataEx().freeDrawAdDate.isSet(); }},
+    };
+
+    /// Makes at the name one of the things that the game cannot read as a save, or nothing at all for "missing".
     void damage(const std::string& name, const std::string& how)
     {
         const fs::path path = pathOf(name);
         fs::remove(path);
-        if (how == "one byte short")
+        if (how == "a link that leads nowhere")
+            fs::create_symlink(pathOf("nowhere"), path);
+        else if (how == "one byte short")
             writeFile(name, std::string(sizeof(qnGameProgressData) - 1, 'x'));
         else if (how == "a pipe")
             mkfifo(path.c_str(), S_IRUSR | S_IWUSR);
@@ -148,7 +169,9 @@ TEST_F(SaveFiles, ThePlayerHearsOfAFailedSaveOnceUntilOneSucceeds)
         {ENOSPC, "msg_save_failed_full"},
         {EROFS, "msg_save_failed_denied"},
         {EFBIG, "msg_save_failed_too_large"},
-        {EIO, "msg_save_failed_other " + std::error_code(EIO, std::generic_category()).message()},
+        // The system's own words stand apart, after the game's.
+        {EIO, "msg_save_failed_other " + std::to_string(EIO) + "\nmsg_save_failed_system " +
+                  std::error_code(EIO, std::generic_category()).message()},
     };
     startGame();
     for (const auto& [error, reason] : failures) {
@@ -199,26 +222,68 @@ TEST_F(SaveFiles, ADamagedSaveGivesWayToTheOneBeforeIt)
         fs::remove(pathOf(aside));
     }
 
-    // Only when neither can be read does a new player start.
+    // A link that leads nowhere is no file: the previous one is read without a word, and the next save keeps it.
     saveTwice();
-    damage("gp.qn", "one byte short");
-    damage("gp.qn.previous", "a pipe");
+    damage("gp.qn", "a link that leads nowhere");
     host.messageBoxes.clear();
     startGame();
-    EXPECT_EQ(progress().killCount, 0);
-    EXPECT_THAT(boxes(), ElementsAre("title_save_error: msg_save_lost " + pathOf(aside).string()));
+    EXPECT_EQ(progress().killCount, 1);
+    EXPECT_THAT(boxes(), IsEmpty());
+    progress().killCount = 3;
+    ASSERT_TRUE(save().saveGame());
+    damage("gp.qn", "one byte short");
+    startGame();
+    EXPECT_EQ(progress().killCount, 1) << "the link has taken the place of the previous save";
+    fs::remove(pathOf(aside));
+
+    // Only when neither can be read does a new player start, and both damaged files are kept from its saves.
+    const std::string previousAside = "gp.qn.previous.damaged1";
+    const std::pair<std::string, std::string> neither[] = {
+        {"one byte short", "msg_save_lost_both " + pathOf(aside).string() + " " + pathOf(previousAside).string()},
+        {"missing", "msg_save_lost " + pathOf(previousAside).string()},
+    };
+    for (const auto& [how, box] : neither) {
+        SCOPED_TRACE(how);
+        saveTwice();
+        damage("gp.qn", how);
+        damage("gp.qn.previous", "a pipe");
+        host.messageBoxes.clear();
+        startGame();
+        EXPECT_EQ(progress().killCount, 0);
+        EXPECT_THAT(boxes(), ElementsAre("title_save_error: " + box));
+        saveTwice();
+        EXPECT_TRUE(fs::is_fifo(pathOf(previousAside)));
+        fs::remove(pathOf(aside));
+        fs::remove(pathOf(previousAside));
+    }
+}
+
+TEST_F(SaveFiles, ADeletedSmallFileHoldsNoRecordUnlessASaveWasCutOffBetweenItsRenames)
+{
+    startGame();
+    saveSmallFiles();
+    saveSmallFiles();
+    for (const auto& [name, holdsSaved] : smallFiles) {
+        SCOPED_TRACE(name);
+        // As a kill between the two renames leaves the files.
+        fs::copy_file(pathOf(name), pathOf(name + ".new"));
+        fs::rename(pathOf(name), pathOf(name + ".previous"));
+        startGame();
+        EXPECT_TRUE(holdsSaved()) << "cut off";
+
+        // As the player deletes it. Deleting the sign-in record makes the game sign in again.
+        fs::remove(pathOf(name + ".new"));
+        startGame();
+        EXPECT_FALSE(holdsSaved()) << "deleted";
+        fs::copy_file(pathOf(name + ".previous"), pathOf(name));
+    }
 }
 
 TEST_F(SaveFiles, PipesInPlaceOfTheOtherFilesAreNotWaitedForAndTheirPreviousOnesServe)
 {
     startGame();
-    save().setLanguage(Language::Korean);
-    for (int time = 0; time < 2; ++time) {
-        save().saveConfig();
-        save().setGCSignIn(true);
-        save().saveLatestSeeAdTime();
-        save().saveGame();
-    }
+    saveSmallFiles();
+    saveSmallFiles();
     for (const char* name : {"config.qn", "gcsign.qn", "ast", "gpex.qn"})
         damage(name, "a pipe");
     startGame();
@@ -226,6 +291,14 @@ TEST_F(SaveFiles, PipesInPlaceOfTheOtherFilesAreNotWaitedForAndTheirPreviousOnes
     EXPECT_EQ(save().isGCSignInSuccess(), true);
     EXPECT_TRUE(save().getLatestSeeAdTime().isSet());
     EXPECT_TRUE(save().loadExGame());
+
+    // The next save replaces each pipe, and keeps the good previous file instead of it.
+    saveSmallFiles();
+    for (const auto& [name, holdsSaved] : smallFiles) {
+        damage(name, "a pipe");
+        startGame();
+        EXPECT_TRUE(holdsSaved()) << name;
+    }
 
     for (const char* name : {"config.qn.previous", "gcsign.qn.previous"})
         damage(name, "a pipe");
