@@ -84,7 +84,10 @@ TEST_F(PartsNumbers, AStatThatAddsNothingIsLeftOutAndAChangeShowsItsDigits)
     EXPECT_EQ(getUpgradePartsStatLevelUpString({0, 0.2f, 0, 1}, {0, 0.2f, 0, 1.05f}, true), "Critical : 1.00→1.05");
     EXPECT_EQ(getUpgradePartsStatLevelUpString({0, 0.2f}, {0, 0.21f}, true), "Mana gain : 0.20→0.21");
     EXPECT_EQ(getUpgradePartsStatLevelUpString({100.2f, 50.9f}, {100.7f, 50.1f}, false), "");
-    EXPECT_EQ(getUpgradePartsStatLevelUpString({0, 0.2f}, true), "Mana gain : 0.2");
+    EXPECT_EQ(getUpgradePartsStatLevelUpString({0, 0.2f}, true), "Mana gain : 0.20");
+    EXPECT_EQ(getUpgradePartsStatLevelUpString({0, 0.21f}, true), "Mana gain : 0.21");
+    EXPECT_EQ(formatStat(Stat::Critical, 1.05f, false), "1.05");
+    EXPECT_EQ(formatStat(Stat::Mana, 15.75f, false), "15");
 }
 
 } // namespace
