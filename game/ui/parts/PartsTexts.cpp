@@ -7,7 +7,7 @@
 namespace {
 
 // The least digits after the point, in every window: chances and mana recovery grow by hundredths a level, power by
-// tenths.
+// tenths. A change of health or castle mana of less than one is written to the tenth.
 constexpr int VALUE_DECIMALS = 1;
 constexpr int FINE_DECIMALS = 2;
 
@@ -75,9 +75,13 @@ std::string getUpgradePartsStatLevelUpString(const qnUpgradePartsStat& stats, bo
 std::string getUpgradePartsStatLevelUpString(const qnUpgradePartsStat& from, const qnUpgradePartsStat& to, bool isHero)
 {
     return listStats(isHero, [&](int stat) -> std::string {
-        const NumberPair pair = isWholeNumber(stat, isHero)
-                                    ? formatPair(truncateToInt(from[stat]), truncateToInt(to[stat]), NO_DECIMALS)
-                                    : formatPair(from[stat], to[stat], getLeastDecimals(stat, isHero));
+        // A whole number keeps its whole form where that shows the change, and gets digits where the change is less.
+        if (isWholeNumber(stat, isHero)) {
+            const NumberPair whole = formatPair(truncateToInt(from[stat]), truncateToInt(to[stat]), NO_DECIMALS);
+            if (whole.differ())
+                return whole.from + "→" + whole.to;
+        }
+        const NumberPair pair = formatPair(from[stat], to[stat], getLeastDecimals(stat, isHero));
         return pair.differ() ? pair.from + "→" + pair.to : "";
     });
 }

@@ -83,11 +83,27 @@ TEST_F(PartsNumbers, AStatThatAddsNothingIsLeftOutAndAChangeShowsItsDigits)
               std::string("Critical : ") + GAIN + "+0.05" + END);
     EXPECT_EQ(getUpgradePartsStatLevelUpString({0, 0.2f, 0, 1}, {0, 0.2f, 0, 1.05f}, true), "Critical : 1.00→1.05");
     EXPECT_EQ(getUpgradePartsStatLevelUpString({0, 0.2f}, {0, 0.21f}, true), "Mana gain : 0.20→0.21");
-    EXPECT_EQ(getUpgradePartsStatLevelUpString({100.2f, 50.9f}, {100.7f, 50.1f}, false), "");
     EXPECT_EQ(getUpgradePartsStatLevelUpString({0, 0.2f}, true), "Mana gain : 0.20");
     EXPECT_EQ(getUpgradePartsStatLevelUpString({0, 0.21f}, true), "Mana gain : 0.21");
     EXPECT_EQ(formatStat(Stat::Critical, 1.05f, false), "1.05");
     EXPECT_EQ(formatStat(Stat::Mana, 15.75f, false), "15");
+}
+
+TEST_F(PartsNumbers, ACastleStatThatChangesByLessThanOneShowsTheChange)
+{
+    const struct {
+        qnUpgradePartsStat from;
+        qnUpgradePartsStat to;
+        const char* shown;
+    } cases[] = {
+        {{600, 15}, {630, 15.75f}, "Health : 600→630\nMana : 15.0→15.8"},
+        {{600, 15.75f}, {630, 16.5f}, "Health : 600→630\nMana : 15→16"},
+        {{100.2f, 50.9f}, {100.7f, 50.1f}, "Health : 100.2→100.7\nMana : 50.9→50.1"},
+        {{600, 15.75f}, {600, 15.75f}, ""},
+        {{600, 15}, {600, std::nextafter(15.0f, 16.0f)}, ""},
+    };
+    for (const auto& change : cases)
+        EXPECT_EQ(getUpgradePartsStatLevelUpString(change.from, change.to, false), change.shown) << change.shown;
 }
 
 } // namespace
