@@ -3,15 +3,23 @@
 #include "game/ui/Texts.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace {
 
-constexpr double DECIMAL_BASE = 10;
+/// The digits as printf rounds them, which is how they are shown: every decision on what shows is taken on them.
+std::string writeDigits(double value, int decimals)
+{
+    return formatText("%." + std::to_string(decimals) + "f", value);
+}
+
+bool isZeroText(const std::string& digits)
+{
+    return digits.find_first_not_of("-0.") == std::string::npos;
+}
 
 bool readsAsZero(double value, int decimals)
 {
-    return std::round(std::abs(value) * std::pow(DECIMAL_BASE, decimals)) == 0;
+    return isZeroText(writeDigits(value, decimals));
 }
 
 /// The fewest digits after the point, from `least` on, that show the value as other than 0.
@@ -26,8 +34,11 @@ int getVisibleDecimals(double value, int least)
 
 std::string write(double value, int decimals)
 {
-    // A value that reads as 0 is written from 0 itself, so that it gets no sign.
-    return formatText("%." + std::to_string(decimals) + "f", readsAsZero(value, decimals) ? 0.0 : value);
+    // What reads as 0 gets no sign.
+    std::string digits = writeDigits(value, decimals);
+    if (isZeroText(digits) && digits.starts_with('-'))
+        digits.erase(0, 1);
+    return digits;
 }
 
 } // namespace

@@ -1,10 +1,8 @@
 #include "game/ui/parts/PartsCard.h"
 
-#include "engine/util/qnNumbers.h"
 #include "game/data/save/qnSave.h"
 #include "game/data/upgrade/qnUpgradePartsData.h"
 #include "game/ui/Layout.h"
-#include "game/ui/NumberTexts.h"
 #include "game/ui/Texts.h"
 #include "game/ui/parts/PartsTexts.h"
 
@@ -22,7 +20,6 @@ constexpr float STAR_GAP = 2;
 constexpr float STAR_Y = 89;
 constexpr rt::Vec2 STATS_POS{8, 85};
 constexpr TextLook STATS_LOOK{.size = 18, .box = {144, 122}, .horizontal = rt::HAlign::Centre};
-constexpr int MANA_GAIN_DECIMALS = 1;
 
 constexpr int LEVELS_PER_STONE = 10;
 
@@ -44,9 +41,7 @@ std::string getStatLine(int stat, float value, bool isHero)
     case Stat::Piercing:
         return getPiercingValueString(value, false);
     default:
-        if (stat == Stat::Mana && isHero)
-            return formatText("%s:%s", getStatTitle(stat, isHero), formatNumber(value, MANA_GAIN_DECIMALS));
-        return formatText("%s:%d", getStatTitle(stat, isHero), truncateToInt(value));
+        return formatText("%s:%s", getStatTitle(stat, isHero), formatStat(stat, value, isHero));
     }
 }
 

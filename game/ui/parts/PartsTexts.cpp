@@ -6,9 +6,10 @@
 
 namespace {
 
-// The least digits after the point. A change between two levels has the value's in any stat.
+// The least digits after the point, in every window: chances and mana recovery grow by hundredths a level, power by
+// tenths. A change of health or castle mana of less than one is written to the tenth.
 constexpr int VALUE_DECIMALS = 1;
-constexpr int CHANCE_DECIMALS = 2;
+constexpr int FINE_DECIMALS = 2;
 
 constexpr std::array<const char*, Stat::Count> TITLE_IDS{"title_hp", "title_mana", "title_power", "title_critical",
                                                          "title_piercing"};
@@ -18,10 +19,10 @@ bool isWholeNumber(int stat, bool isHero)
     return stat == Stat::Health || (stat == Stat::Mana && !isHero);
 }
 
-/// Where a stat is shown alone or as a gap.
-int getLeastDecimals(int stat)
+int getLeastDecimals(int stat, bool isHero)
 {
-    return stat == Stat::Critical || stat == Stat::Piercing ? CHANCE_DECIMALS : VALUE_DECIMALS;
+    const bool isFine = stat == Stat::Critical || stat == Stat::Piercing || (stat == Stat::Mana && isHero);
+    return isFine ? FINE_DECIMALS : VALUE_DECIMALS;
 }
 
 /// A line "title : value" for each stat to which `getValue` gives a text.
@@ -37,9 +38,10 @@ std::string listStats(bool isHero, GetValue getValue)
     return lines;
 }
 
-std::string getValueString(const std::string& titleId, float value, bool asGain)
+std::string getValueString(int stat, float value, bool asGain)
 {
-    return getText(titleId + (asGain && value > 0 ? "_add_value" : "_value"), formatNumber(value, VALUE_DECIMALS));
+    return getText(std::string(TITLE_IDS[stat]) + (asGain && value > 0 ? "_add_value" : "_value"),
+                   formatNumber(value, getLeastDecimals(stat, false)));
 }
 
 } // namespace
@@ -49,9 +51,16 @@ std::string getStatTitle(int stat, bool isHero)
     return getText(stat == Stat::Mana && isHero ? "title_mana_recovery" : TITLE_IDS[stat]);
 }
 
+std::string formatStat(int stat, float value, bool isHero)
+{
+    if (isWholeNumber(stat, isHero))
+        return std::to_string(truncateToInt(value));
+    return formatNumber(value, getLeastDecimals(stat, isHero));
+}
+
 std::string getUpgradePartsStatGapString(const qnUpgradePartsStat& gaps, bool isHero)
 {
-    return listStats(isHero, [&](int stat) { return formatGap(gaps[stat], getLeastDecimals(stat)); });
+    return listStats(isHero, [&](int stat) { return formatGap(gaps[stat], getLeastDecimals(stat, isHero)); });
 }
 
 std::string getUpgradePartsStatLevelUpString(const qnUpgradePartsStat& stats, bool isHero)
@@ -59,33 +68,35 @@ std::string getUpgradePartsStatLevelUpString(const qnUpgradePartsStat& stats, bo
     return listStats(isHero, [&](int stat) -> std::string {
         if (stats[stat] <= 0)
             return {};
-        if (isWholeNumber(stat, isHero))
-            return std::to_string(truncateToInt(stats[stat]));
-        return formatNumber(stats[stat], getLeastDecimals(stat));
+        return formatStat(stat, stats[stat], isHero);
     });
 }
 
 std::string getUpgradePartsStatLevelUpString(const qnUpgradePartsStat& from, const qnUpgradePartsStat& to, bool isHero)
 {
     return listStats(isHero, [&](int stat) -> std::string {
-        const NumberPair pair = isWholeNumber(stat, isHero)
-                                    ? formatPair(truncateToInt(from[stat]), truncateToInt(to[stat]), NO_DECIMALS)
-                                    : formatPair(from[stat], to[stat], VALUE_DECIMALS);
+        // A whole number keeps its whole form where that shows the change, and gets digits where the change is less.
+        if (isWholeNumber(stat, isHero)) {
+            const NumberPair whole = formatPair(truncateToInt(from[stat]), truncateToInt(to[stat]), NO_DECIMALS);
+            if (whole.differ())
+                return whole.from + "→" + whole.to;
+        }
+        const NumberPair pair = formatPair(from[stat], to[stat], getLeastDecimals(stat, isHero));
         return pair.differ() ? pair.from + "→" + pair.to : "";
     });
 }
 
 std::string getPowerValueString(float value, bool asGain)
 {
-    return getValueString(TITLE_IDS[Stat::Damage], value, asGain);
+    return getValueString(Stat::Damage, value, asGain);
 }
 
 std::string getCriticalValueString(float value, bool asGain)
 {
-    return getValueString(TITLE_IDS[Stat::Critical], value, asGain);
+    return getValueString(Stat::Critical, value, asGain);
 }
 
 std::string getPiercingValueString(float value, bool asGain)
 {
-    return getValueString(TITLE_IDS[Stat::Piercing], value, asGain);
+    return getValueString(Stat::Piercing, value, asGain);
 }

@@ -7,6 +7,9 @@
 // `isHero` reads the second stat as mana recovery.
 
 std::string getStatTitle(int stat, bool isHero);
+/// A stat's value as every window writes it alone: health and castle mana cut to whole numbers, the rest with the
+/// digits that their growth from level to level needs.
+std::string formatStat(int stat, float value, bool isHero);
 
 /// A markup line for each stat that is not 0: gains in green, losses in red.
 std::string getUpgradePartsStatGapString(const qnUpgradePartsStat& gaps, bool isHero);

@@ -26,7 +26,8 @@ TEST(NumberTexts, ANumberThatIsNotZeroNeverReadsAsZeroAndZeroHasNoSign)
         {0.04f, 0, "0.04"},  {-0.04f, 1, "-0.04"},   {1.05f, 1, "1.0"},
         {58.74f, 1, "58.7"}, {2, 1, "2.0"},          {2, 0, "2"},
         {1.0 / 3, 0, "0.3"}, {0.001, 0, "0"},        {-0.001, 1, "0.0"},
-        {-0.0, 2, "0.00"},   {5171.4f, 1, "5171.4"},
+        {-0.0, 2, "0.00"},   {5171.4f, 1, "5171.4"}, {0.5, 0, "0.5"},
+        {-0.5, 0, "-0.5"},
     };
     for (const auto& number : cases)
         EXPECT_EQ(formatNumber(number.value, number.leastDecimals), number.shown) << number.value;
@@ -47,6 +48,7 @@ TEST(NumberTexts, AChangeIsWrittenAtOnePrecisionAndColouredOnlyWhenItShows)
         {3, 3, 0, "3→3"},
         {0.2f, JUST_BELOW_0_2, 1, "0.2→0.2"},
         {2.6, 2.58, 2, std::string("2.60→") + NEXT + "2.58" + END},
+        {-0.5, 0.5, 0, std::string("-0.5→") + NEXT + "0.5" + END},
     };
     for (const auto& change : cases)
         EXPECT_EQ(formatChange(change.from, change.to, change.leastDecimals), change.shown) << change.from;
@@ -58,6 +60,7 @@ TEST(NumberTexts, AGapIsSignedAndColouredAndNothingWhenItReadsAsZero)
     const struct {
         double gap;
         std::string shown;
+        int leastDecimals = 1;
     } cases[] = {
         {0, ""},
         {JUST_BELOW_0_2 - 0.2f, ""},
@@ -65,9 +68,11 @@ TEST(NumberTexts, AGapIsSignedAndColouredAndNothingWhenItReadsAsZero)
         {-0.04f, std::string(LOSS) + "-0.04" + END},
         {0.2f, std::string(GAIN) + "+0.2" + END},
         {-2, std::string(LOSS) + "-2.0" + END},
+        {-0.5, std::string(LOSS) + "-0.5" + END, 0},
+        {0.5, std::string(GAIN) + "+0.5" + END, 0},
     };
     for (const auto& gap : cases)
-        EXPECT_EQ(formatGap(gap.gap, 1), gap.shown) << gap.gap;
+        EXPECT_EQ(formatGap(gap.gap, gap.leastDecimals), gap.shown) << gap.gap;
 }
 
 using PartsNumbers = UiTest;
@@ -78,8 +83,27 @@ TEST_F(PartsNumbers, AStatThatAddsNothingIsLeftOutAndAChangeShowsItsDigits)
               std::string("Critical : ") + GAIN + "+0.05" + END);
     EXPECT_EQ(getUpgradePartsStatLevelUpString({0, 0.2f, 0, 1}, {0, 0.2f, 0, 1.05f}, true), "Critical : 1.00→1.05");
     EXPECT_EQ(getUpgradePartsStatLevelUpString({0, 0.2f}, {0, 0.21f}, true), "Mana gain : 0.20→0.21");
-    EXPECT_EQ(getUpgradePartsStatLevelUpString({100.2f, 50.9f}, {100.7f, 50.1f}, false), "");
-    EXPECT_EQ(getUpgradePartsStatLevelUpString({0, 0.2f}, true), "Mana gain : 0.2");
+    EXPECT_EQ(getUpgradePartsStatLevelUpString({0, 0.2f}, true), "Mana gain : 0.20");
+    EXPECT_EQ(getUpgradePartsStatLevelUpString({0, 0.21f}, true), "Mana gain : 0.21");
+    EXPECT_EQ(formatStat(Stat::Critical, 1.05f, false), "1.05");
+    EXPECT_EQ(formatStat(Stat::Mana, 15.75f, false), "15");
+}
+
+TEST_F(PartsNumbers, ACastleStatThatChangesByLessThanOneShowsTheChange)
+{
+    const struct {
+        qnUpgradePartsStat from;
+        qnUpgradePartsStat to;
+        const char* shown;
+    } cases[] = {
+        {{600, 15}, {630, 15.75f}, "Health : 600→630\nMana : 15.0→15.8"},
+        {{600, 15.75f}, {630, 16.5f}, "Health : 600→630\nMana : 15→16"},
+        {{100.2f, 50.9f}, {100.7f, 50.1f}, "Health : 100.2→100.7\nMana : 50.9→50.1"},
+        {{600, 15.75f}, {600, 15.75f}, ""},
+        {{600, 15}, {600, std::nextafter(15.0f, 16.0f)}, ""},
+    };
+    for (const auto& change : cases)
+        EXPECT_EQ(getUpgradePartsStatLevelUpString(change.from, change.to, false), change.shown) << change.shown;
 }
 
 } // namespace

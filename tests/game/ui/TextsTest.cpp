@@ -37,8 +37,9 @@ TEST_F(Texts, StatsAreListedOnlyWhereTheyCount)
               "Health : <color=0x00ff00ff>+2.0</color>\nCritical : <color=0xff0000ff>-0.50</color>");
     EXPECT_EQ(getUpgradePartsStatLevelUpString({9.9f, 2.9f, 1.5f, 0, 3}, false),
               "Health : 9\nMana : 2\nPower : 1.5\nPiercing : 3.00");
-    EXPECT_EQ(getUpgradePartsStatLevelUpString({0, 2.9f}, true), "Mana gain : 2.9");
-    EXPECT_EQ(getUpgradePartsStatLevelUpString({5, 1, 7}, {6.5f, 1.5f, 7}, true), "Health : 5→6\nMana gain : 1.0→1.5");
+    EXPECT_EQ(getUpgradePartsStatLevelUpString({0, 2.9f}, true), "Mana gain : 2.90");
+    EXPECT_EQ(getUpgradePartsStatLevelUpString({5, 1, 7}, {6.5f, 1.5f, 7}, true),
+              "Health : 5→6\nMana gain : 1.00→1.50");
     EXPECT_EQ(getPowerValueString(2, true), "Power:+2.0");
     EXPECT_EQ(getPowerValueString(-2, true), "Power:-2.0");
 }
@@ -52,7 +53,7 @@ TEST_F(Texts, ACardShowsThePartAtItsLevel)
     part.value_per_level = 25;
     qnSprite* card = makeUpgradePartsCard(part);
 
-    EXPECT_THAT(textsOf(*card), ElementsAre("Level 15", "Health:450\nCritical:4.5%\n"));
+    EXPECT_THAT(textsOf(*card), ElementsAre("Level 15", "Health:450\nCritical:4.50%\n"));
     std::vector<float> stars;
     for (const qnSprite* sprite : findAll<qnSprite>(*card))
         if (sprite->getSpriteName() == "ui/ui_3")

@@ -6,6 +6,8 @@
 
 namespace {
 
+using testing::IsSupersetOf;
+
 constexpr const char* CHARM_SLOT = "ui/hbutton_3";
 
 class NumbersShownTest : public LobbyWindowTest {
@@ -51,7 +53,7 @@ TEST_F(NumbersShownTest, SmallGainsShowAndAChangeThatIsNoneIsLeftOut)
     save().updateHeroStat();
 
     tap(Button::UPGRADES, Button::HERO_TAB);
-    EXPECT_TRUE(shows("Mana gain: 0.2"));
+    EXPECT_TRUE(shows("Mana gain: 0.20"));
 
     tap(CHARM_SLOT);
     EXPECT_TRUE(shows("Mana gain : 0.20→0.21")) << "the equipped charm's next level";
@@ -62,6 +64,31 @@ TEST_F(NumbersShownTest, SmallGainsShowAndAChangeThatIsNoneIsLeftOut)
     ASSERT_TRUE(shows(getText("title_equipped_gap")));
     EXPECT_FALSE(shows("Mana gain : ")) << "the twin adds nothing";
     EXPECT_FALSE(shows("-0.0"));
+}
+
+TEST_F(NumbersShownTest, TheCastleAndHeroWindowsShowWhatALevelAdds)
+{
+    for (const int part : progress().castlePartsSlot)
+        setStats(part, {});
+    setStats(progress().castlePartsSlot[CastleSlot::Top], {100, 15.75f, 2.5f, 1.05f, 0.21f});
+    save().updateTowerStat();
+    for (const int part : progress().heroPartsSlot)
+        setStats(part, {});
+    setStats(progress().heroPartsSlot[HeroSlot::Deco], {0, 0.2f, 4, 1, 1});
+    save().updateHeroStat();
+
+    tap(Button::UPGRADES);
+    EXPECT_THAT(screen().texts(),
+                IsSupersetOf({"[Castle]", "Mana: 15", "Power: 2.5", "Critical: 1.05%", "Piercing: 0.21%"}));
+
+    // A level of the charm adds a hundredth of mana, five of each chance and a fifth of power, which the hero's
+    // window shows as the charm's window did.
+    tap(Button::HERO_TAB, CHARM_SLOT);
+    EXPECT_TRUE(shows("Mana gain : 0.20→0.21"));
+    tap(Button::UPGRADE);
+    play("back\nwait 0.5");
+    EXPECT_THAT(screen().texts(),
+                IsSupersetOf({"[Hero]", "Power: 4.2", "Mana gain: 0.21", "Critical: 1.05%", "Piercing: 1.05%"}));
 }
 
 TEST_F(NumbersShownTest, AnUpgradeColoursOnlyWhatItChanges)

@@ -7,8 +7,8 @@
 #include "game/data/tables/AppConst.h"
 #include "game/lobby/upgrade/parts/qnWindowUpgradeTowerParts.h"
 #include "game/scenes/tutorial/qnTutorial.h"
-#include "game/ui/NumberTexts.h"
 #include "game/ui/Texts.h"
+#include "game/ui/parts/PartsTexts.h"
 
 #include <algorithm>
 
@@ -17,7 +17,6 @@ namespace {
 constexpr std::array<const char*, CastleSlot::Count> SLOT_BUTTONS{"ui/cbutton_2", "ui/cbutton_0", "ui/cbutton_1",
                                                                   "ui/cbutton_4", "ui/cbutton_3"};
 constexpr Placement CASTLE{.at = {279, 158}, .scale = 0.8f, .z = 100};
-constexpr int STAT_DECIMALS = 1;
 
 float maxHealth()
 {
@@ -73,8 +72,9 @@ void qnWindowUpgradeTower::showStats()
     const qnUpgradePartsStat& stats = save.getCurrentMaxTowerStat();
     setExplanationWindow(getText("tower_info_desc", truncateToInt(save.getGameProgressData().castleHealth),
                                  truncateToInt(stats[Stat::Health]), truncateToInt(stats[Stat::Mana]),
-                                 truncateToInt(stats[Stat::Damage]), formatNumber(stats[Stat::Critical], STAT_DECIMALS),
-                                 formatNumber(stats[Stat::Piercing], STAT_DECIMALS)));
+                                 formatStat(Stat::Damage, stats[Stat::Damage], false),
+                                 formatStat(Stat::Critical, stats[Stat::Critical], false),
+                                 formatStat(Stat::Piercing, stats[Stat::Piercing], false)));
 }
 
 void qnWindowUpgradeTower::offerRepair()
