@@ -68,6 +68,11 @@ bool qnObject::isCollidedWithRect(const qnRect<float>& rect) const
     return m_sprite && m_sprite->getCollisionRect(m_pos, getScale()).overlaps(rect);
 }
 
+std::optional<rt::Vec2> qnObject::getCollisionReach() const
+{
+    return m_sprite ? m_sprite->getCollisionReach() : rt::Vec2{0, 0};
+}
+
 void qnObject::setPos(CVector2<float> position)
 {
     setPosition(position);

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <list>
 #include <memory>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -28,6 +29,9 @@ public:
 
     /// Whether the main sprite's collision rectangle overlaps the rectangle. Touching edges do not collide.
     virtual bool isCollidedWithRect(const qnRect<float>& rect) const;
+    /// How far from the position, along each axis, any rectangle that isCollidedWithRect tests can reach, at scale 1.
+    /// Empty when no bound is known.
+    virtual std::optional<rt::Vec2> getCollisionReach() const;
 
     /// Sets the logical position and moves the node there.
     virtual void setPos(CVector2<float> position);
@@ -62,7 +66,7 @@ public:
 
     qnSprite* getSprite() const { return m_sprite; }
     /// Takes the old main sprite off the node, and adds the new one, which may be null, at z 0.
-    void setSprite(qnSprite* sprite);
+    virtual void setSprite(qnSprite* sprite);
 
     int getObjectType() const { return m_objectType; }
     void setObjectType(int type) { m_objectType = type; }
@@ -76,8 +80,13 @@ public:
     /// The object manager removes a flagged object right after its update.
     bool isFlaggedForRemoval() const { return m_flaggedForRemoval; }
     void flagForRemoval() { m_flaggedForRemoval = true; }
+    /// Whether the object manager has removed it. Until the end of its update pass the object may still stand in the
+    /// manager's lists, which skip it.
+    bool hasLeft() const { return m_left; }
 
 protected:
+    friend class qnObjectManager;
+
     void draw(rt::Renderer& renderer, const rt::Transform& toWorld) override;
 
     /// The id of the next object.
@@ -132,6 +141,7 @@ private:
     bool m_hasDetached = false;
     bool m_inUpdate = false;
     bool m_flaggedForRemoval = false;
+    bool m_left = false;
 
     rt::Ref<qnSprite> m_sprite;
     std::int64_t m_uniqueId;

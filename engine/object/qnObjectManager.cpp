@@ -12,18 +12,21 @@ qnObjectManager::~qnObjectManager()
 
 void qnObjectManager::update(float dt)
 {
+    // Those that stay move up over those that left, in one pass, so a removal costs the same however many there are.
     m_inUpdate = true;
-    for (auto next = m_objects.begin(); next != m_objects.end();) {
-        (*next)->update(dt);
-        if (!(*next)->isFlaggedForRemoval()) {
-            ++next;
+    std::size_t kept = 0;
+    for (rt::Ref<qnObject>& next : m_objects) {
+        next->update(dt);
+        if (!next->isFlaggedForRemoval()) {
+            std::swap(m_objects[kept++], next);
             continue;
         }
-        const rt::Ref<qnObject> leaving = *next;
-        next = m_objects.erase(next);
+        const rt::Ref<qnObject> leaving = std::exchange(next, nullptr);
         m_objectsById.erase(leaving->getUniqueId());
+        leaving->m_left = true;
         removeObject(leaving);
     }
+    m_objects.resize(kept);
     m_inUpdate = false;
 
     for (qnObject* object : std::exchange(m_pendingObjects, {}))

@@ -26,7 +26,7 @@ public:
     /// Null for an id that is unknown, has been removed or has not entered yet.
     qnObject* getObject(std::int64_t id) const;
 
-    /// In the order of adding.
+    /// In the order of adding. Not to be walked during update(), which closes the gaps that removals leave.
     const std::vector<rt::Ref<qnObject>>& getObjects() const { return m_objects; }
 
 protected:

@@ -5,6 +5,9 @@
 void qnAnimationSprite::setAnimation(std::vector<qnAniData> keys, float endFrame, bool loop)
 {
     m_keys = std::move(keys);
+    m_keyTimes.clear();
+    for (const qnAniData& key : m_keys)
+        m_keyTimes.push_back(key.time);
     for (const qnAniData& key : m_keys) {
         if (!key.sprite)
             continue;
@@ -59,17 +62,19 @@ void qnAnimationSprite::animate()
     if (m_keys.empty())
         return;
     const int lastIndex = getEndFrameId() - 1;
-    if (m_clock < m_keys.front().time || m_clock > m_keys.back().time) {
-        const int index = m_clock < m_keys.front().time ? 0 : lastIndex;
+    if (m_clock < m_keyTimes.front() || m_clock > m_keyTimes.back()) {
+        const int index = m_clock < m_keyTimes.front() ? 0 : lastIndex;
         show(index, m_keys[index].position, m_keys[index].alpha);
         return;
     }
     for (int index = 0; index < lastIndex; ++index) {
+        const float fromTime = m_keyTimes[index];
+        const float toTime = m_keyTimes[index + 1];
+        if (m_clock < fromTime || m_clock > toTime)
+            continue;
         const qnAniData& from = m_keys[index];
         const qnAniData& to = m_keys[index + 1];
-        if (m_clock < from.time || m_clock > to.time)
-            continue;
-        const float share = to.time > from.time ? (m_clock - from.time) / (to.time - from.time) : 0;
+        const float share = toTime > fromTime ? (m_clock - fromTime) / (toTime - fromTime) : 0;
         show(index, from.position + (to.position - from.position) * share,
              from.alpha + (to.alpha - from.alpha) * share);
         return;
@@ -128,6 +133,13 @@ void qnAnimationSprite::setFlipY(bool flip)
 {
     m_flipY = flip;
     qnSpriteGroup::setFlipY(flip);
+}
+
+std::optional<rt::Vec2> qnAnimationSprite::getCollisionReach() const
+{
+    if (getBaseCollisionRect().isSet())
+        return getReachOfRect(getBaseCollisionRect());
+    return qnSpriteGroup::getCollisionReach();
 }
 
 qnRect<float> qnAnimationSprite::getCollisionRect(CVector2<float> position, float scale) const

@@ -39,6 +39,7 @@ public:
     void setFlipY(bool flip) override;
     rt::Vec2 getAnchorPoint() const override { return getCurrentAnchorPoint(); }
     qnRect<float> getCollisionRect(CVector2<float> position, float scale) const override;
+    std::optional<rt::Vec2> getCollisionReach() const override;
 
 private:
     void startNextPass();
@@ -47,6 +48,7 @@ private:
     qnSprite* getSpriteShownFor(int keyIndex) const;
 
     std::vector<qnAniData> m_keys;
+    std::vector<float> m_keyTimes; ///< Those of the keys, which every frame searches.
     qnSprite* m_shownSprite = nullptr;
     float m_clock = 0;
     float m_endFrame = 0;

@@ -4,6 +4,9 @@
 #include "runtime/Director.h"
 #include "runtime/render/Texture.h"
 
+#include <algorithm>
+#include <cmath>
+
 qnRect<float> qnSprite::getSpriteRect(CVector2<float> position) const
 {
     const rt::Rect box = getBoundingBox();
@@ -25,6 +28,18 @@ qnRect<float> qnSprite::getCollisionRect(const qnRect<float>& rect, float scale,
     const float left = position.x + (flipX ? -rect.x2 : rect.x1) * scale;
     const float bottom = position.y + (flipY ? rect.y1 : -rect.y2) * scale;
     return {left, bottom, left + rect.width() * scale, bottom + rect.height() * scale};
+}
+
+std::optional<rt::Vec2> qnSprite::getCollisionReach() const
+{
+    if (!m_baseCollisionRect.isSet())
+        return std::nullopt;
+    return getReachOfRect(m_baseCollisionRect);
+}
+
+rt::Vec2 qnSprite::getReachOfRect(const qnRect<float>& rect)
+{
+    return {std::max(std::abs(rect.x1), std::abs(rect.x2)), std::max(std::abs(rect.y1), std::abs(rect.y2))};
 }
 
 void qnSprite::setAnchorPoint(rt::Vec2 anchor)

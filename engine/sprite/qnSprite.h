@@ -4,6 +4,7 @@
 #include "runtime/scene/Sprite.h"
 
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -34,6 +35,12 @@ public:
     /// Turns a base rectangle into a world rectangle.
     static qnRect<float> getCollisionRect(const qnRect<float>& rect, float scale, CVector2<float> position, bool flipX,
                                           bool flipY);
+    /// How far from the position, along each axis, the collision rectangle can reach at scale 1, in whatever state,
+    /// frame and flip the sprite and the members that it has now may show. Empty where the drawn bounds collide, since
+    /// those move with the picture.
+    virtual std::optional<rt::Vec2> getCollisionReach() const;
+    /// How far from the position a base rectangle can reach along each axis, mirrored or not, at scale 1.
+    static rt::Vec2 getReachOfRect(const qnRect<float>& rect);
 
     /// Takes the unmirrored point, also while the sprite is flipped.
     void setAnchorPoint(rt::Vec2 anchor) override;

@@ -1,5 +1,7 @@
 #include "engine/sprite/qnSpriteGroup.h"
 
+#include <glm/common.hpp>
+
 namespace {
 
 qnRect<float> emptyRectAt(CVector2<float> position)
@@ -23,6 +25,18 @@ qnRect<float> qnSpriteGroup::getSpriteRect(CVector2<float> position) const
 qnRect<float> qnSpriteGroup::getCollisionRect(CVector2<float> position, float scale) const
 {
     return m_currentSprite ? m_currentSprite->getCollisionRect(position, scale) : emptyRectAt(position);
+}
+
+std::optional<rt::Vec2> qnSpriteGroup::getCollisionReach() const
+{
+    rt::Vec2 reach{0, 0};
+    for (const qnSprite* member : m_members) {
+        const std::optional<rt::Vec2> memberReach = member->getCollisionReach();
+        if (!memberReach)
+            return std::nullopt;
+        reach = glm::max(reach, *memberReach);
+    }
+    return reach;
 }
 
 rt::Vec2 qnSpriteGroup::getCurrentAnchorPoint() const

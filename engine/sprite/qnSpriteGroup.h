@@ -13,6 +13,8 @@ public:
     /// With no current member both are the empty rectangle at `position`.
     qnRect<float> getSpriteRect(CVector2<float> position) const override;
     qnRect<float> getCollisionRect(CVector2<float> position, float scale) const override;
+    /// That of all members together, since any of them may become the current one.
+    std::optional<rt::Vec2> getCollisionReach() const override;
 
     void setFlipX(bool flip) override;
     void setFlipY(bool flip) override;

@@ -24,7 +24,8 @@ Node::~Node()
     // Every child is an orphan before the first is destroyed, so that no destructor finds a way back in here.
     const std::vector<Ref<Node>> children = std::move(m_children);
     for (Node* child : children)
-        child->m_parent = nullptr;
+        if (child)
+            child->m_parent = nullptr;
 }
 
 void Node::addChild(Node* child)
@@ -34,6 +35,7 @@ void Node::addChild(Node* child)
     child->detach();
     child->m_parent = this;
     child->m_arrival = ++g_arrivals;
+    child->m_childIndex = m_children.size();
     m_children.emplace_back(child);
     m_drawOrderStale = true;
     if (m_running)
@@ -71,9 +73,32 @@ void Node::detach()
     exit();
     // The exit hook may have removed it already.
     if (Node* parent = std::exchange(m_parent, nullptr)) {
-        parent->m_children.erase(std::ranges::find(parent->m_children, this, &Ref<Node>::get));
+        parent->dropChild(m_childIndex);
         parent->m_drawOrderStale = true;
     }
+}
+
+void Node::dropChild(std::size_t index)
+{
+    m_children[index].reset();
+    ++m_childGaps;
+    while (!m_children.empty() && !m_children.back()) {
+        m_children.pop_back();
+        --m_childGaps;
+    }
+    // Closed once they are the most, so that each removal pays for a bounded share of the closing.
+    if (m_childGaps > m_children.size() - m_childGaps)
+        closeChildGaps();
+}
+
+void Node::closeChildGaps() const
+{
+    if (m_childGaps == 0)
+        return;
+    std::erase_if(m_children, [](const Ref<Node>& child) { return !child; });
+    for (std::size_t i = 0; i < m_children.size(); ++i)
+        m_children[i]->m_childIndex = i;
+    m_childGaps = 0;
 }
 
 void Node::removeAllChildren()
@@ -85,6 +110,7 @@ void Node::removeAllChildren()
 const std::vector<Node*>& Node::getChildrenInDrawOrder()
 {
     if (std::exchange(m_drawOrderStale, false)) {
+        closeChildGaps();
         m_drawOrder.assign(m_children.begin(), m_children.end());
         std::ranges::sort(m_drawOrder, {},
                           [](const Node* node) { return std::tuple(node->m_zOrder, node->m_arrival); });
@@ -107,14 +133,16 @@ bool Node::isInFrontOf(const Node& other) const
 
 Node* Node::getChildByTag(int tag) const
 {
-    const auto found = std::ranges::find_if(m_children, [tag](const Node* child) { return child->m_tag == tag; });
-    return found == m_children.end() ? nullptr : found->get();
+    const std::vector<Ref<Node>>& children = getChildren();
+    const auto found = std::ranges::find_if(children, [tag](const Node* child) { return child->m_tag == tag; });
+    return found == children.end() ? nullptr : found->get();
 }
 
 Node* Node::getChildByName(std::string_view name) const
 {
-    const auto found = std::ranges::find_if(m_children, [name](const Node* child) { return child->m_name == name; });
-    return found == m_children.end() ? nullptr : found->get();
+    const std::vector<Ref<Node>>& children = getChildren();
+    const auto found = std::ranges::find_if(children, [name](const Node* child) { return child->m_name == name; });
+    return found == children.end() ? nullptr : found->get();
 }
 
 void Node::setLocalZOrder(int zOrder)
@@ -127,7 +155,8 @@ void Node::enter()
 {
     m_running = true;
     for (Node* child : m_children)
-        child->enter();
+        if (child)
+            child->enter();
 }
 
 // Walks by index, since the exit hook may add or remove children.
@@ -136,7 +165,8 @@ void Node::exit()
     if (!std::exchange(m_running, false))
         return;
     for (std::size_t i = m_children.size(); i > 0; i = std::min(i - 1, m_children.size()))
-        m_children[i - 1]->exit();
+        if (Node* child = m_children[i - 1])
+            child->exit();
     onExit();
 }
 

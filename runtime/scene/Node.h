@@ -54,7 +54,11 @@ public:
     void removeAllChildren();
     Node* getParent() const { return m_parent; }
     /// In the order of adding. Copy it to add or remove while walking it.
-    const std::vector<Ref<Node>>& getChildren() const { return m_children; }
+    const std::vector<Ref<Node>>& getChildren() const
+    {
+        closeChildGaps();
+        return m_children;
+    }
     /// From back to front.
     const std::vector<Node*>& getChildrenInDrawOrder();
     /// Whether this is drawn after another node of the same tree.
@@ -169,9 +173,18 @@ private:
     void enter();
     void exit();
     void detach();
+    /// Leaves a gap where the child was, so that a removal costs the same however many children there are.
+    void dropChild(std::size_t index);
+    void closeChildGaps() const;
     void endTasks();
     NodeTasks& tasks();
     Listener* addListener(std::unique_ptr<Listener> listener);
+
+    // What the scheduler reads of every node that it steps comes first, beside the table of virtual functions.
+    std::unique_ptr<NodeTasks> m_tasks; ///< Most nodes have none.
+    bool m_running = false;
+    bool m_paused = false;
+    bool m_visible = true;
 
     Vec2 m_position;
     Vec2 m_anchor;
@@ -180,10 +193,7 @@ private:
     Vec2 m_skew;
     float m_rotation = 0;
     Color m_color;
-    bool m_visible = true;
     bool m_ignoreAnchor = false;
-    bool m_running = false;
-    bool m_paused = false;
     bool m_drawOrderStale = false;
     int m_zOrder = 0;
     int m_tag = NO_TAG;
@@ -191,9 +201,12 @@ private:
     std::uint64_t m_arrival = 0; ///< Rises with every adding; orders siblings of equal z.
 
     Node* m_parent = nullptr;
-    std::vector<Ref<Node>> m_children;
+    std::size_t m_childIndex = 0; ///< Its place among its parent's children, gaps included.
+    // In the order of adding, with gaps where children have left. Whatever reads them closes the gaps first, or skips
+    // them; the last one is never a gap.
+    mutable std::vector<Ref<Node>> m_children;
+    mutable std::size_t m_childGaps = 0;
     std::vector<Node*> m_drawOrder;
-    std::unique_ptr<NodeTasks> m_tasks; ///< Most nodes have none.
     std::string m_name;
 };
 

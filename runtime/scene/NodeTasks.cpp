@@ -25,7 +25,8 @@ void Node::endTasks()
             timer->stopped = true;
     }
     for (Node* child : m_children)
-        child->endTasks();
+        if (child)
+            child->endTasks();
 }
 
 void Node::runAction(std::unique_ptr<Action> action)

@@ -20,7 +20,7 @@ void Enrolment::leave()
     if (!m_roster)
         return;
     m_roster->m_entries[m_index].node = nullptr;
-    m_roster->m_hasGaps = true;
+    ++m_roster->m_gaps;
     m_roster = nullptr;
 }
 
@@ -33,7 +33,9 @@ Roster::~Roster()
 
 void Roster::walk(void (*visit)(Node&, float), float dt)
 {
-    closeGaps();
+    // Closed only once they are the most, since closing them tells every enrolment its new place.
+    if (m_gaps > m_entries.size() - m_gaps)
+        closeGaps();
     for (std::size_t i = 0, count = m_entries.size(); i < count; ++i) {
         Node* node = m_entries[i].node;
         if (node && node->isRunning() && !node->isPaused())
@@ -43,8 +45,7 @@ void Roster::walk(void (*visit)(Node&, float), float dt)
 
 void Roster::closeGaps()
 {
-    if (!std::exchange(m_hasGaps, false))
-        return;
+    m_gaps = 0;
     std::erase_if(m_entries, [](const Entry& entry) { return !entry.node; });
     for (std::size_t i = 0; i < m_entries.size(); ++i)
         m_entries[i].enrolment->m_index = i;

@@ -51,7 +51,7 @@ private:
     void closeGaps();
 
     std::vector<Entry> m_entries;
-    bool m_hasGaps = false;
+    std::size_t m_gaps = 0;
 };
 
 /// What a node has going on. A task that is stopped is only marked, since it may be the one that is running.

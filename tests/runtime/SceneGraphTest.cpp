@@ -61,6 +61,60 @@ TEST_F(SceneGraph, OrdersChildrenOverTheWholeIntRangeAndThenByAdding)
     EXPECT_TRUE(add(second, -1)->isInFrontOf(*add(first, 1)));
 }
 
+// Removals leave gaps among the children and among the nodes that the scheduler steps, which are closed later.
+TEST_F(SceneGraph, RemovalsAnywhereKeepTheOrderOfTheRest)
+{
+    constexpr int COUNT = 12;
+    std::vector<Node*> nodes;
+    std::string updated;
+    for (int i = 0; i < COUNT; ++i) {
+        // Each is drawn before the one added before it.
+        nodes.push_back(add<Ticker>(m_scene, COUNT - i, [&updated, i](float) { updated += std::to_string(i) + " "; }));
+        nodes.back()->setTag(i);
+    }
+    const auto listChildren = [this] {
+        std::string tags;
+        for (const Node* child : m_scene->getChildren())
+            tags += std::to_string(child->getTag()) + " ";
+        return tags;
+    };
+    const auto listDrawn = [this] {
+        std::string tags;
+        for (const Node* child : m_scene->getChildrenInDrawOrder())
+            tags += std::to_string(child->getTag()) + " ";
+        return tags;
+    };
+
+    for (int i : {5, 0, 11, 6})
+        nodes[i]->removeFromParent();
+    m_scene->addChild(nodes[5], 0);
+    nodes[5]->scheduleUpdate();
+    step();
+    EXPECT_EQ(updated, "1 2 3 4 7 8 9 10 5 ");
+    EXPECT_EQ(listChildren(), "1 2 3 4 7 8 9 10 5 ");
+    EXPECT_EQ(listDrawn(), "5 10 9 8 7 4 3 2 1 ");
+    EXPECT_EQ(m_scene->getChildByTag(7), nodes[7]);
+    EXPECT_EQ(m_scene->getChildByTag(6), nullptr);
+
+    for (int i : {1, 3, 8, 9, 10})
+        nodes[i]->removeFromParent();
+    updated.clear();
+    step();
+    EXPECT_EQ(updated, "2 4 7 5 ");
+    EXPECT_EQ(listChildren(), "2 4 7 5 ");
+    EXPECT_EQ(listDrawn(), "5 7 4 2 ");
+
+    nodes[4]->removeFromParent();
+    nodes[7]->unscheduleUpdate();
+    updated.clear();
+    step();
+    EXPECT_EQ(updated, "2 5 ");
+    EXPECT_EQ(listChildren(), "2 7 5 ");
+
+    m_scene->removeAllChildren();
+    EXPECT_TRUE(m_scene->getChildren().empty());
+}
+
 TEST_F(SceneGraph, RunsAFrameInOrder)
 {
     post(note("posted"));

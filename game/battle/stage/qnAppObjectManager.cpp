@@ -6,6 +6,7 @@
 #include "game/battle/unit/qnDefaultObject.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -33,6 +34,20 @@ auto isInCircle(rt::Vec2 centre, float radius)
 auto isInRect(const qnRect<float>& rect)
 {
     return [rect](const qnObject* object) { return object->isCollidedWithRect(rect); };
+}
+
+float getHeight(const qnDefaultObject* unit)
+{
+    return unit->getPos().y;
+}
+
+bool isInHeightOrder(const qnUnitList& units)
+{
+    for (std::size_t i = 0; i < units.size(); ++i) {
+        if (std::isnan(getHeight(units[i])) || (i > 0 && getHeight(units[i]) < getHeight(units[i - 1])))
+            return false;
+    }
+    return true;
 }
 
 bool isOnSides(rt::Vec2 pos, rt::Vec2 centre, int sides)
@@ -70,11 +85,26 @@ qnObject* findNearest(const std::vector<qnObject*>& objects, rt::Vec2 point, flo
 
 } // namespace
 
+void qnAppObjectManager::update(float dt)
+{
+    qnObjectManager::update(dt);
+    if (m_leaving.empty())
+        return;
+    const auto hasLeft = [](const qnObject* object) { return object->hasLeft(); };
+    for (qnUnitList* list : {&m_factions.front(), &m_factions.back(), &m_units, &m_bunkerUnits})
+        std::erase_if(*list, hasLeft);
+    std::erase_if(m_items, hasLeft);
+    std::erase_if(m_touchables, hasLeft);
+    m_leaving.clear();
+}
+
 void qnAppObjectManager::addObject(qnObject* object)
 {
     const int type = object->getObjectType();
-    if (type & BattleObjectType::Unit)
+    if (type & BattleObjectType::Unit) {
         m_units.push_back(static_cast<qnDefaultObject*>(object));
+        m_grid.add(*static_cast<qnDefaultObject*>(object));
+    }
     if (type & BattleObjectType::DropItem)
         m_items.push_back(object);
     if (type & BattleObjectType::Touchable)
@@ -84,12 +114,9 @@ void qnAppObjectManager::addObject(qnObject* object)
 
 void qnAppObjectManager::removeObject(qnObject* object)
 {
-    if (object->getObjectType() & BattleObjectType::Unit) {
-        for (qnUnitList* list : {&m_factions.front(), &m_factions.back(), &m_units, &m_bunkerUnits})
-            std::erase(*list, object);
-    }
-    std::erase(m_items, object);
-    std::erase(m_touchables, object);
+    if (object->getObjectType() & BattleObjectType::Unit)
+        m_grid.remove(*static_cast<qnDefaultObject*>(object));
+    m_leaving.emplace_back(object);
     qnObjectManager::removeObject(object);
 }
 
@@ -100,14 +127,23 @@ void qnAppObjectManager::setObjectFaction(qnDefaultObject* unit)
     for (qnUnitList& list : m_factions)
         std::erase(list, unit);
     qnUnitList& list = getFactionList(unit->getFaction());
-    list.push_back(unit);
-    std::ranges::stable_sort(list, {}, [](const qnDefaultObject* member) { return member->getPos().y; });
+    // Sorting the list with the newcomer at its end keeps equal heights in their order. While the others are in order
+    // and no height is undefined, that puts the newcomer behind every unit that stands no higher.
+    if (isInHeightOrder(list) && !std::isnan(getHeight(unit))) {
+        list.insert(std::ranges::upper_bound(list, getHeight(unit), {}, getHeight), unit);
+    } else {
+        list.push_back(unit);
+        std::ranges::stable_sort(list, {}, getHeight);
+    }
+    for (int rank = 0; rank < std::ssize(list); ++rank)
+        m_grid.setFactionRank(*list[rank], unit->getFaction(), rank);
 }
 
 int qnAppObjectManager::getFactionObjectSize(Faction faction, bool aliveOnly) const
 {
-    return static_cast<int>(std::ranges::count_if(
-        getFactionList(faction), [aliveOnly](const qnDefaultObject* unit) { return !aliveOnly || !unit->isDead(); }));
+    return static_cast<int>(std::ranges::count_if(getFactionList(faction), [aliveOnly](const qnDefaultObject* unit) {
+        return !unit->hasLeft() && (!aliveOnly || !unit->isDead());
+    }));
 }
 
 qnDefaultObject* qnAppObjectManager::getUnit(std::int64_t id) const
@@ -136,58 +172,66 @@ qnObject* qnAppObjectManager::findTouchableObject(rt::Vec2 point, float reach) c
 }
 
 template <typename Test>
-qnUnitList qnAppObjectManager::collect(const qnUnitSearch& search, int max, const Test& isHit) const
+qnUnitList qnAppObjectManager::collect(const qnUnitSearch& search, int max, const qnRect<float>& area,
+                                       const Test& isHit) const
 {
     qnUnitList hits;
-    const auto walk = [&](const qnUnitList& list) {
-        for (auto each = list.rbegin(); each != list.rend(); ++each) {
-            qnDefaultObject* unit = *each;
-            if (!isHit(unit) || unit->isFlaggedForRemoval() || !search.filter.isSearchFaction(unit->getFaction()) ||
-                (search.receiveDamageOnly && !unit->isReceiveDamage()) ||
-                (search.visibleOnly && !unit->isVisibleToEnemy()))
-                continue;
-            hits.push_back(unit);
-            if (std::ssize(hits) == max)
-                return;
-        }
+    // Says when to stop.
+    const auto take = [&](qnDefaultObject* unit) {
+        if (!isHit(unit) || unit->isFlaggedForRemoval() || !search.filter.isSearchFaction(unit->getFaction()) ||
+            (search.receiveDamageOnly && !unit->isReceiveDamage()) || (search.visibleOnly && !unit->isVisibleToEnemy()))
+            return false;
+        hits.push_back(unit);
+        return std::ssize(hits) == max;
     };
     // A filter that names a faction admits exactly one side, and that side has a list of its own.
-    if (search.list)
-        walk(*search.list);
-    else if (search.filter.faction == Faction::Any)
-        walk(m_units);
-    else
-        walk(getFactionList(search.filter.getSearchFactionList().front()));
+    const Faction side =
+        search.filter.faction == Faction::Any ? Faction::Any : search.filter.getSearchFactionList().front();
+    const qnUnitList& list = search.list ? *search.list : side == Faction::Any ? m_units : getFactionList(side);
+    if (!search.list && m_grid.gather(area, side, list.size(), m_candidates)) {
+        for (qnDefaultObject* unit : m_candidates) {
+            if (take(unit))
+                break;
+        }
+        return hits;
+    }
+    for (auto each = list.rbegin(); each != list.rend(); ++each) {
+        if (take(*each))
+            break;
+    }
     return hits;
 }
 
 qnUnitList qnAppObjectManager::findObjects(rt::Vec2 point, float radius, const qnUnitSearch& search) const
 {
-    return collect(search, search.max, isInCircle(point, radius));
+    return collect(search, search.max, getSquareAround(point, radius), isInCircle(point, radius));
 }
 
 qnUnitList qnAppObjectManager::findBasisObjects(const qnRect<float>& rect, const qnUnitSearch& search) const
 {
-    return collect(search, search.max, isInRect(rect));
+    return collect(search, search.max, rect, isInRect(rect));
 }
 
 qnUnitList qnAppObjectManager::findCloseBaseObjectList(rt::Vec2 point, float radius, const qnUnitSearch& search) const
 {
-    return findBaseObjectList(collect(search, NO_LIMIT, isInCircle(point, radius)), point, search);
+    return findBaseObjectList(collect(search, NO_LIMIT, getSquareAround(point, radius), isInCircle(point, radius)),
+                              point, search);
 }
 
 qnUnitList qnAppObjectManager::findCloseBaseObjectListInSquare(rt::Vec2 point, float reach,
                                                                const qnUnitSearch& search) const
 {
-    return findBaseObjectList(collect(search, NO_LIMIT, isInRect(getSquareAround(point, reach))), point, search);
+    const qnRect<float> square = getSquareAround(point, reach);
+    return findBaseObjectList(collect(search, NO_LIMIT, square, isInRect(square)), point, search);
 }
 
 void qnAppObjectManager::sendMessage(const qnMessage& message, Faction faction)
 {
     // By index, since a receiver may bring on new units.
     for (std::size_t i = 0; i < m_units.size(); ++i) {
-        if (faction == Faction::Any || m_units[i]->getFaction() == faction)
-            m_units[i]->setMessage(message);
+        qnDefaultObject* unit = m_units[i];
+        if (!unit->hasLeft() && (faction == Faction::Any || unit->getFaction() == faction))
+            unit->setMessage(message);
     }
 }
 

@@ -3,7 +3,9 @@
 #include "engine/core/qnTypes.h"
 #include "engine/object/qnObjectManager.h"
 #include "game/battle/qnBattleTypes.h"
+#include "game/battle/stage/qnUnitGrid.h"
 #include "runtime/core/Geometry.h"
+#include "runtime/core/Ref.h"
 
 #include <array>
 #include <string>
@@ -31,8 +33,13 @@ struct qnUnitSearch {
 };
 
 /// The objects of one battle, with the lists and searches that the battle needs.
+///
+/// A search looks through the units that the grid gives for its area, unless the area is so large that walking the
+/// whole list costs less; either way it takes the same units in the same order. A removed object leaves the lists at
+/// the end of the update pass, and until then they skip it.
 class qnAppObjectManager : public qnObjectManager {
 public:
+    void update(float dt) override;
     /// The object's type code must be set by now, since it decides the lists that the object enters.
     void addObject(qnObject* object) override;
     void removeObject(qnObject* object) override;
@@ -41,8 +48,11 @@ public:
     void addTouchableObject(qnObject* object) { m_touchables.push_back(object); }
     void addCanInBunkerObject(qnDefaultObject* unit) { m_bunkerUnits.push_back(unit); }
     const qnUnitList& getCanInBunkerObjectList() const { return m_bunkerUnits; }
-    /// Oldest first.
+    /// Oldest first. Outside the update pass it holds no unit that has left.
     const qnUnitList& getUnits() const { return m_units; }
+    /// The units of the player's or the enemy's side, by their height when the last of them joined. A search for that
+    /// side walks them backwards.
+    const qnUnitList& getFactionUnits(Faction faction) const { return getFactionList(faction); }
 
     int getFactionObjectSize(Faction faction, bool aliveOnly) const;
     /// The unit with that id, dead or alive.
@@ -71,8 +81,9 @@ public:
                                                 bool flipY = false, bool flipX = false);
 
 private:
+    /// Walks the list backwards. `area` holds every unit that passes the test.
     template <typename Test>
-    qnUnitList collect(const qnUnitSearch& search, int max, const Test& isHit) const;
+    qnUnitList collect(const qnUnitSearch& search, int max, const qnRect<float>& area, const Test& isHit) const;
     qnUnitList& getFactionList(Faction faction) { return m_factions[static_cast<std::size_t>(faction)]; }
     const qnUnitList& getFactionList(Faction faction) const { return m_factions[static_cast<std::size_t>(faction)]; }
 
@@ -82,6 +93,9 @@ private:
     std::vector<qnObject*> m_items;
     std::vector<qnObject*> m_touchables;
     qnUnitList m_bunkerUnits;
+    qnUnitGrid m_grid;
+    std::vector<rt::Ref<qnObject>> m_leaving; ///< Removed in this update pass, and still in the lists.
+    mutable qnUnitList m_candidates;
 };
 
 /// The square that reaches so far from its centre on every side.

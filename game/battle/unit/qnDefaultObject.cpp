@@ -37,6 +37,36 @@ qnDefaultObject::qnDefaultObject()
 
 qnDefaultObject::~qnDefaultObject() = default;
 
+void qnDefaultObject::setPos(CVector2<float> position)
+{
+    qnObject::setPos(position);
+    m_gridPlace.moved();
+}
+
+void qnDefaultObject::setScale(float scale)
+{
+    qnObject::setScale(scale);
+    m_gridPlace.moved();
+}
+
+void qnDefaultObject::setScaleXY(rt::Vec2 scale)
+{
+    qnObject::setScaleXY(scale);
+    m_gridPlace.moved();
+}
+
+void qnDefaultObject::setScaleX(float scale)
+{
+    qnObject::setScaleX(scale);
+    m_gridPlace.moved();
+}
+
+void qnDefaultObject::setSprite(qnSprite* sprite)
+{
+    qnObject::setSprite(sprite);
+    m_gridPlace.reshaped();
+}
+
 void qnDefaultObject::update(float dt)
 {
     qnObject::update(dt);

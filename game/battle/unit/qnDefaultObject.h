@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/object/qnObject.h"
+#include "game/battle/stage/qnUnitGrid.h"
 #include "game/battle/unit/UnitCommand.h"
 #include "game/battle/unit/qnDamageData.h"
 #include "game/battle/unit/qnScopedNode.h"
@@ -36,6 +37,15 @@ public:
 
     void update(float dt) override;
     void setMessage(const qnMessage& message) override;
+
+    // Each of these tells the battle's grid, since they move the collision rectangle.
+
+    void setPos(CVector2<float> position) override;
+    void setScale(float scale) override;
+    void setScaleXY(rt::Vec2 scale) override;
+    void setScaleX(float scale) override;
+    void setSprite(qnSprite* sprite) override;
+    qnGridPlace& getGridPlace() { return m_gridPlace; }
 
     // What it is
 
@@ -284,4 +294,5 @@ private:
     rt::WeakRef<qnSprite> m_gunSprite;
     qnScopedNode<qnSprite> m_mapShadow; ///< A hopping unit's shadow stays on the ground.
     rt::WeakRef<qnSprite> m_touchGauge;
+    qnGridPlace m_gridPlace;
 };
