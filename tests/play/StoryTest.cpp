@@ -1,6 +1,7 @@
 #include "engine/audio/qnBGM.h"
 #include "engine/file/qnFile.h"
 #include "game/data/save/ProgressQueries.h"
+#include "game/data/tables/AppConst.h"
 #include "game/scenes/hud/qnGameUi.h"
 #include "game/scenes/qnState.h"
 #include "game/scenes/story/qnLayerCinemaScene.h"
@@ -128,6 +129,27 @@ TEST_F(Story, AQuestionAskedWhileTheFirstMapPansHoldsBackTheTalksUntilItIsAnswer
 
     play(std::string("tap-sprite ") + Button::NO + "\nwait 0.5");
     EXPECT_FALSE(screen().hasLabel(question));
+    watch("scene/main_intro.xml");
+}
+
+TEST_F(Story, APopupThatOpensWhileATalkIsUpHidesTheTalkUntilItIsAnswered)
+{
+    constexpr int FIRST_MAP_SCENE = 0;
+    bootAtRegion(1);
+    progress().cinemaSeen.at(FIRST_MAP_SCENE) = 0;
+    save().setCompleteTutorial(Tutorial::FirstResult, false);
+    // Back from a battle that hurt the castle, which the map heals an hour later.
+    progress().castleHealth = 1;
+    save().setStageEndDate();
+    switchState(StateName::MAIN_MAP);
+    ASSERT_TRUE(pilot().waitUntil([&] { return screen().hasSprite(Button::TALK); }, 10));
+
+    play(formatText("clock %d\nwait 0.5", RESTORE_HEALTH_SECONDS));
+    const std::string healed = firstLineOf("msg_health_healed");
+    ASSERT_TRUE(screen().hasLabel(healed));
+    EXPECT_FALSE(screen().hasSprite(Button::TALK));
+    play("back\nwait 0.5");
+    EXPECT_FALSE(screen().hasLabel(healed));
     watch("scene/main_intro.xml");
 }
 

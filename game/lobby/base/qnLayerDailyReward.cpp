@@ -79,6 +79,7 @@ void qnLayerDailyReward::initDailyReward(int connectDay)
     giveReward();
 
     listenToTouches();
+    holdTalks();
     const rt::Vec2 centre = windowCentre() + BOARD_FROM_WINDOW_CENTRE * uiScale();
     initBoard(centre);
     addButton(*addMenu(*this), "ui/button_5", OK_BUTTON, centre + OK_FROM_BOARD_CENTRE * uiScale(),

@@ -104,9 +104,12 @@ void qnMainPost::initMainPost()
     m_burnMarks = place(*this, rt::make<qnCastleBurnMarks>(BURN_PLACES), {.z = 1});
     setReceiveEvent();
     scheduleUpdate();
+}
+
+void qnMainPost::showLesson()
+{
     // In the middle, since at the bottom its portrait would cover the map button that it names.
-    if (qnTutorial::getInstance()->showTutorial(getParent(), Tutorial::HomeBase, this, false, true, TalkMode::Middle))
-        pointAtFreeField();
+    qnTutorial::getInstance()->showTutorial(getParent(), Tutorial::HomeBase, this, false, true, TalkMode::Middle);
 }
 
 void qnMainPost::pointAtFreeField()
@@ -119,6 +122,12 @@ void qnMainPost::pointAtFreeField()
     // As large as the other lessons' arrows, however far the base is zoomed.
     m_fieldArrow =
         addSprite(*this, HAND_ARROW_SPRITE, {.at = site, .scale = uiScale() / getScale(), .z = ZOrder::HAND_ARROW});
+}
+
+void qnMainPost::beginTalk(int tutorial)
+{
+    if (tutorial == Tutorial::HomeBase)
+        pointAtFreeField();
 }
 
 void qnMainPost::endTalk(int tutorial)
@@ -175,6 +184,9 @@ void qnMainPost::update(float dt)
     countTimeAtHome(dt);
     updateFields();
     game.checkRestoreHealth(getParent());
+    // After what the return opens, which it waits for.
+    if (!std::exchange(m_offeredLesson, true))
+        showLesson();
     m_burnMarks->updateTowerBurnEffect();
 }
 

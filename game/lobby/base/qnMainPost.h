@@ -23,6 +23,7 @@ public:
     void update(float dt) override;
     /// Draws a field afresh. With `refresh`, the timers of all fields are brought up to date first.
     void initBuilding(int field, bool refresh);
+    void beginTalk(int tutorial) override;
     void endTalk(int tutorial) override;
 
 protected:
@@ -33,7 +34,9 @@ private:
     void addMapObject(qnMapObjectAction* object);
     void updateFields();
     void countTimeAtHome(float dt);
-    /// For the lesson that tells the player to build.
+    /// The one that tells the player to build.
+    void showLesson();
+    /// For that lesson.
     void pointAtFreeField();
     void clickMapObjects(rt::Vec2 mapPosition);
 
@@ -49,6 +52,7 @@ private:
     std::optional<float> m_secondsAtHome = 0; ///< Until they have earned their achievement.
     bool m_hadFirstFrame = false;
     bool m_askedForGift = false;
+    bool m_offeredLesson = false;
 };
 
 /// The home base on screen, or null.

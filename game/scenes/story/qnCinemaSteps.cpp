@@ -7,7 +7,6 @@
 #include "game/ui/Texts.h"
 #include "game/ui/ZOrder.h"
 #include "game/ui/windows/qnLayerTalkWindow.h"
-#include "game/ui/windows/qnPopupWindowManager.h"
 
 rt::WeakRef<qnWindowMap> g_windowForcinemaMoveMap;
 
@@ -27,15 +26,6 @@ void qnCinemaTalk::parseData(const TiXmlElement& element)
 
 void qnCinemaTalk::startScene()
 {
-    m_due = true;
-    update(0);
-}
-
-void qnCinemaTalk::update(float /*dt*/)
-{
-    if (!m_due || qnPopupWindowManager::isShowingPopup())
-        return;
-    m_due = false;
     auto* window = rt::make<qnLayerTalkWindow>();
     window->setListener(this, NO_TALK_STEP);
     m_parent.addChild(window, ZOrder::TALK);

@@ -11,14 +11,14 @@ class TiXmlElement;
 extern rt::WeakRef<qnWindowMap> g_windowForcinemaMoveMap;
 
 /// The step of a cut-scene that shows one page of talk until the player dismisses it. While a popup is up, the page
-/// waits for it to be answered, since it would be drawn over the popup's buttons.
+/// waits for it to be answered.
 class qnCinemaTalk : public qnLayerTalkWindowListener {
 public:
     explicit qnCinemaTalk(rt::Node& parent) : m_parent(parent) {}
 
     void parseData(const TiXmlElement& element);
     void startScene();
-    void update(float dt);
+    void update(float /*dt*/) {}
     bool isEnd() const { return m_ended; }
     void endTalk(int /*step*/) override { m_ended = true; }
 
@@ -26,7 +26,6 @@ private:
     rt::Node& m_parent;
     std::string m_portraitId;
     std::string m_messageId;
-    bool m_due = false;
     bool m_ended = false;
 };
 

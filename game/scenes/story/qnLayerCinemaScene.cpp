@@ -5,7 +5,7 @@
 #include "game/data/save/qnSave.h"
 #include "game/scenes/hud/qnGameUi.h"
 #include "game/scenes/result/qnGameResult.h"
-#include "game/ui/windows/qnPopupWindowManager.h"
+#include "game/ui/windows/qnModalLayer.h"
 #include "runtime/input/Listeners.h"
 
 void qnLayerCinemaScene::initCinemaScene(const std::string& file, CinemaMode mode, int sceneIndex)
@@ -13,8 +13,7 @@ void qnLayerCinemaScene::initCinemaScene(const std::string& file, CinemaMode mod
     m_mode = mode;
     m_sceneIndex = sceneIndex;
     // A popup that opens meanwhile lies behind, and must still hear its taps; it takes every touch itself.
-    addTouchListener(
-        {.began = [](const rt::Touch&) { return !qnPopupWindowManager::isShowingPopup(); }, .swallows = true});
+    addTouchListener({.began = [](const rt::Touch&) { return !qnModalLayer::isHoldingTalks(); }, .swallows = true});
     m_manager.initScene(file);
     m_manager.startScene();
     scheduleUpdate();

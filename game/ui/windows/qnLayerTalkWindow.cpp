@@ -7,6 +7,7 @@
 #include "runtime/core/Post.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -26,6 +27,7 @@ constexpr rt::Vec2 NEXT_BUTTON_POS{593, 83};
 
 constexpr int NEXT_BUTTON = 0;
 constexpr float DOUBLE_TAP_SECONDS = 0.1f;
+constexpr int NO_BACK_KEY = -1;
 
 rt::Vec2 getFramePos(TalkMode mode, float frameWidth)
 {
@@ -60,6 +62,24 @@ bool qnLayerTalkWindow::init()
     return qnModalLayer::init();
 }
 
+void qnLayerTalkWindow::update(float dt)
+{
+    const bool held = isHoldingTalks();
+    if (held == isVisible()) {
+        if (held)
+            setVisible(false);
+        else
+            reveal();
+        return;
+    }
+    m_pageTime += dt;
+}
+
+int qnLayerTalkWindow::getBackButtonPriority() const
+{
+    return isVisible() ? qnModalLayer::getBackButtonPriority() : NO_BACK_KEY;
+}
+
 void qnLayerTalkWindow::setListener(qnLayerTalkWindowListener* listener, int step)
 {
     m_listener = listener;
@@ -73,6 +93,8 @@ void qnLayerTalkWindow::createMessage(const std::string& portraitId, const std::
     const rt::Vec2 framePos = createTalkWindow(portraitId, text, mode);
     addButton(*addMenu(*this), "ui/ui_2.png", NEXT_BUTTON, framePos + NEXT_BUTTON_POS * uiScale(),
               [this](int id) { menuCallback(id); });
+    if (!isHoldingTalks())
+        reveal();
 }
 
 void qnLayerTalkWindow::createMessage(const std::string& portraitId, const std::vector<std::string>& pages,
@@ -86,10 +108,23 @@ void qnLayerTalkWindow::createMessage(const std::string& portraitId, const std::
 void qnLayerTalkWindow::initWindow(bool withPopIn)
 {
     listenToTouches();
-    if (withPopIn)
+    m_withPopIn = withPopIn;
+    setVisible(false);
+}
+
+void qnLayerTalkWindow::reveal()
+{
+    setVisible(true);
+    // A tap that answered the popup is not one that turns the page.
+    m_pageTime = 0;
+    if (std::exchange(m_revealed, true))
+        return;
+    if (m_withPopIn)
         popIn();
     else
         endPopupScaleAction();
+    if (m_listener)
+        m_listener->beginTalk(m_step);
 }
 
 rt::Vec2 qnLayerTalkWindow::createTalkWindow(const std::string& portraitId, const std::string& text, TalkMode mode)

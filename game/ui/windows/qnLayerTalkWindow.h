@@ -20,13 +20,16 @@ enum class TalkMode {
 };
 
 /// A dialogue box with a portrait. Its button and the back key turn the pages; after the last it removes itself.
+/// While a popup or a board that asks to be answered is up, it is hidden and hears neither taps nor the back key.
 class qnLayerTalkWindow : public qnModalLayer {
 public:
     ~qnLayerTalkWindow() override;
 
     bool init() override;
-    void update(float dt) override { m_pageTime += dt; }
+    void update(float dt) override;
     void clickBackbutton() override { showReservedMessage(); }
+    bool onTouchBegan(const rt::Touch& /*touch*/) override { return isVisible(); }
+    int getBackButtonPriority() const override;
 
     void setListener(qnLayerTalkWindowListener* listener, int step);
     void setListenerForTutorial(qnLayerTalkWindowListener* listener) { m_tutorialListener = listener; }
@@ -40,6 +43,8 @@ public:
 
 private:
     void initWindow(bool withPopIn);
+    /// Shows it, the first time with its pop-in, and tells the listener.
+    void reveal();
     /// Gives the bottom-left corner of the box.
     rt::Vec2 createTalkWindow(const std::string& portraitId, const std::string& text, TalkMode mode);
     void menuCallback(int id);
@@ -48,6 +53,8 @@ private:
     std::deque<std::string> m_pages; ///< Those still to show.
     float m_pageTime = 0;            ///< Seconds.
     bool m_ended = false;
+    bool m_revealed = false;
+    bool m_withPopIn = false;
     rt::WeakRef<qnLayerTalkWindowListener> m_listener;
     int m_step = -1;
     rt::WeakRef<qnLayerTalkWindowListener> m_tutorialListener;

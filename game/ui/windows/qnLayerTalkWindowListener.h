@@ -6,6 +6,9 @@
 class qnLayerTalkWindowListener : public rt::Watchable {
 public:
     virtual ~qnLayerTalkWindowListener() = default;
+    /// The talk has come on screen, which waits for any popup that is up.
+    /// @param step The number that was given with the listener.
+    virtual void beginTalk(int /*step*/) {}
     /// @param step The number that was given with the listener.
     virtual void endTalk(int step) = 0;
     /// For the tutorial's listener. It is also told, a frame later, of a window that went with its scene.

@@ -3,8 +3,31 @@
 #include "engine/ui/qnMenu.h"
 #include "game/data/hub/qnGame.h"
 
+#include <algorithm>
+#include <vector>
+
 namespace {
+
 constexpr int VEIL_OPACITY = 127;
+
+std::vector<rt::WeakRef<qnModalLayer>>& talkHolders()
+{
+    static std::vector<rt::WeakRef<qnModalLayer>> holders;
+    return holders;
+}
+
+} // namespace
+
+bool qnModalLayer::isHoldingTalks()
+{
+    std::vector<rt::WeakRef<qnModalLayer>>& holders = talkHolders();
+    std::erase_if(holders, [](const rt::WeakRef<qnModalLayer>& holder) { return !holder; });
+    return std::ranges::any_of(holders, [](const rt::WeakRef<qnModalLayer>& holder) { return holder->isRunning(); });
+}
+
+void qnModalLayer::holdTalks()
+{
+    talkHolders().emplace_back(this);
 }
 
 bool qnModalLayer::init()

@@ -19,7 +19,13 @@ public:
     int getBackButtonPriority() const override { return getLocalZOrder(); }
     const rt::Node* getBackButtonNode() const override { return this; }
 
+    /// Whether a popup or a board that asks to be answered is up. A talk waits for it, since it would be drawn over
+    /// its buttons.
+    static bool isHoldingTalks();
+
 protected:
+    /// Makes talks wait while this layer is in the running scene.
+    void holdTalks();
     /// Has the three touch handlers called. A touch that is taken reaches nothing behind this layer.
     void listenToTouches();
     /// Ends in `endPopupScaleAction`.

@@ -42,6 +42,7 @@ bool qnPopupWindow::init()
 {
     qnModalLayer::init();
     listenToTouches();
+    holdTalks();
 
     qnSprite* box = makeSprite(BOX_SPRITE);
     qnGame::getInstance()->addReservedRemoveSprite(BOX_SPRITE);

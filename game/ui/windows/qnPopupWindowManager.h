@@ -22,12 +22,6 @@ public:
 
     /// Shows the next request, unless a popup is up.
     void showPopup();
-    /// Whether a popup is up, of this manager if there is one.
-    static bool isShowingPopup()
-    {
-        const qnPopupWindowManager* manager = getInstance();
-        return manager && manager->m_current;
-    }
     /// The popup that was up has been answered.
     void closePopup();
 

@@ -155,12 +155,16 @@ TEST_F(Hub, AmongEqualPrioritiesTheBackKeyGoesToTheReceiverDrawnInFront)
     auto* inFront = rt::make<rt::Node>();
     scene().addChild(behind, PRIORITY);
     scene().addChild(inFront, PRIORITY);
-    std::string log;
-    Receiver screen(log, 's', 0), first(log, 'f', PRIORITY, inFront), later(log, 'l', PRIORITY, behind);
-    game().addKeyboardListenerForBackButton(&first);
-    game().addKeyboardListenerForBackButton(&later);
-    game().clickBackButton(&screen);
-    EXPECT_EQ(log, "f");
+    // The one in front registers first, and then last, so that no rule of registering order picks it both times.
+    for (const bool frontFirst : {true, false}) {
+        SCOPED_TRACE(frontFirst);
+        std::string log;
+        Receiver screen(log, 's', 0), front(log, 'f', PRIORITY, inFront), back(log, 'b', PRIORITY, behind);
+        game().addKeyboardListenerForBackButton(frontFirst ? &front : &back);
+        game().addKeyboardListenerForBackButton(frontFirst ? &back : &front);
+        game().clickBackButton(&screen);
+        EXPECT_EQ(log, "f");
+    }
 }
 
 } // namespace

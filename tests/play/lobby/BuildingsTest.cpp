@@ -1,6 +1,7 @@
 #include "game/lobby/base/buildings/Buildings.h"
 
 #include "game/data/hub/BuildingInfo.h"
+#include "game/data/tables/AppConst.h"
 #include "game/lobby/base/Prizes.h"
 #include "game/lobby/upgrade/common/qnWindowUpgradeCommon.h"
 #include "tests/play/lobby/HomeBaseTest.h"
@@ -10,6 +11,13 @@ namespace {
 constexpr rt::Vec2 FIRST_FIELD{194, 680};
 constexpr const char* BUILD = "ui/button_6";
 constexpr const char* GAUGE = "uiworld/timeguage_0";
+constexpr rt::Rect FIRST_FIELD_AREA{{123, 608}, {145, 160}};
+
+/// Where the hand arrow's fingertip is, at the bottom of its picture.
+rt::Vec2 fingertipOf(const pilot::Screen::Item& arrow)
+{
+    return {arrow.box.centre().x, arrow.box.origin.y};
+}
 
 class Buildings : public HomeBaseTest {
 protected:
@@ -182,7 +190,6 @@ protected:
 
 TEST_P(HomeLesson, ShowsAnEmptyFieldAndPointsAtIt)
 {
-    constexpr rt::Rect FIRST_FIELD_AREA{{123, 608}, {145, 160}};
     constexpr const char* EMPTY_FIELD = "effect_38";
     constexpr const char* STATUS_BAR = "uiworld/wuihp_0";
     settleIn();
@@ -193,8 +200,7 @@ TEST_P(HomeLesson, ShowsAnEmptyFieldAndPointsAtIt)
     const pilot::Screen shown = screen();
     const pilot::Screen::Item* arrow = shown.findSprite(HAND_ARROW_SPRITE);
     ASSERT_TRUE(arrow);
-    // Its fingertip is at the bottom of its picture.
-    const rt::Vec2 tip{arrow->box.centre().x, arrow->box.origin.y};
+    const rt::Vec2 tip = fingertipOf(*arrow);
     EXPECT_TRUE(FIRST_FIELD_AREA.contains(g_mainPost->getMapPosByScreenPos(tip)));
 
     const auto areApart = [&](const char* one, const char* other) {
@@ -214,6 +220,37 @@ TEST_P(HomeLesson, ShowsAnEmptyFieldAndPointsAtIt)
     pilot().tap(tip);
     play("wait 0.5");
     EXPECT_TRUE(g_mainPost->getParent()->getChildByName("window_construction"));
+}
+
+TEST_F(Buildings, TheHomeLessonWaitsForWhatTheReturnOpensAndThenPointsAtTheField)
+{
+    const std::string healed = getText("msg_health_healed");
+    const std::string lesson = getText("tutorial_8");
+    // An hour away heals the castle; a day away also brings the daily board, which opens with the base.
+    for (const int away : {RESTORE_HEALTH_SECONDS, SECONDS_PER_DAY}) {
+        SCOPED_TRACE(away);
+        save().setCompleteTutorial(Tutorial::HomeBase, false);
+        progress().castleHealth = 1;
+        save().setStageEndDate();
+        save().saveGame();
+        play(formatText("clock %d\nrestart\nuntil st_main\nwait 1.5", away));
+        ASSERT_TRUE(says(healed));
+        EXPECT_EQ(shows(DAILY_BOARD), away == SECONDS_PER_DAY);
+        for (int answered = 0; answered < 2 && (says(healed) || shows(DAILY_BOARD)); ++answered) {
+            EXPECT_FALSE(says(lesson) || shows(Button::TALK)) << "a lesson over the popup";
+            EXPECT_FALSE(shows(HAND_ARROW_SPRITE)) << "an arrow under the popup";
+            play("back\nwait 0.5");
+        }
+        ASSERT_FALSE(says(healed) || shows(DAILY_BOARD));
+
+        play("wait 1");
+        ASSERT_TRUE(says(lesson));
+        const pilot::Screen shown = screen();
+        const pilot::Screen::Item* arrow = shown.findSprite(HAND_ARROW_SPRITE);
+        ASSERT_TRUE(arrow);
+        EXPECT_TRUE(FIRST_FIELD_AREA.contains(g_mainPost->getMapPosByScreenPos(fingertipOf(*arrow))));
+        play(std::string("tap-sprite ") + Button::TALK + "\nwait 0.5");
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, HomeLesson, testing::Values(rt::Vec2{960, 640}, rt::Vec2{2340, 1080}),
