@@ -267,7 +267,7 @@ void qnAiBase::updateState(float dt)
         updateFall(dt);
         break;
     case AI_STATE_UNDER_GROUND:
-        checkReachAttackablePositionAndAttack();
+        updateUnderGround();
         break;
     case AI_STATE_LANDING:
         if (isAnimationOver())

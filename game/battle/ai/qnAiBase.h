@@ -67,6 +67,7 @@ private:
     void updateMovePosition();
     void updateAttackWaiting();
     void updateFall(float dt);
+    void updateUnderGround();
     void updateKnockback(float dt);
     void updateGlobalDebuff(float dt);
     bool isTimeToThink();

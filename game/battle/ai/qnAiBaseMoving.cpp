@@ -11,6 +11,8 @@
 #include "game/battle/unit/qnField.h"
 #include "game/data/parts/EffectSprite.h"
 
+#include <glm/geometric.hpp>
+
 namespace {
 
 constexpr int WANDER_PAUSE_PERCENT = 10;
@@ -55,9 +57,10 @@ void qnAiBase::setMovePosition(rt::Vec2 pos)
 
 void qnAiBase::updateMovePosition()
 {
-    const float directionX = unit().getMoveDir().x;
-    if (directionX != 0) {
-        if (!hasPassed(unit().getPos().x, m_movePos.x, directionX))
+    const rt::Vec2 direction = unit().getMoveDir();
+    if (direction.x != 0) {
+        // Not by x alone: on a heading all but upright x never gets there, and the unit would go on for good.
+        if (glm::dot(m_movePos - unit().getPos(), direction) > 0)
             return;
         if (unit().hasMoveType(MoveType::Horz))
             unit().setPos({m_movePos.x, unit().getPos().y});

@@ -9,6 +9,8 @@
 #include "game/battle/unit/UnitRandom.h"
 #include "game/battle/unit/qnField.h"
 
+#include <glm/geometric.hpp>
+
 namespace {
 
 // On one axis, a unit this close to its attack position, or this slow, has as good as arrived.
@@ -172,6 +174,16 @@ void qnAiBase::followTarget(const qnDefaultObject& target)
     if (arrivedX)
         unit().setSeeDir(direction);
     unit().setMoveDir(direction);
+}
+
+/// Only the way in aims a digger. One that passes its spot without surfacing there, thrown aside or left behind by
+/// its target, looks again: else it would dig on past the castle, and the stage could never be cleared.
+void qnAiBase::updateUnderGround()
+{
+    checkReachAttackablePositionAndAttack();
+    const bool surfaced = m_state != AI_STATE_UNDER_GROUND || unit().isFlaggedForRemoval();
+    if (!surfaced && getTarget() && glm::dot(m_attackPos - unit().getPos(), unit().getMoveDir()) <= 0)
+        setEvent(AI_EVENT_ENEMY_NOT_EXIST);
 }
 
 void qnAiBase::enterUnderGround()

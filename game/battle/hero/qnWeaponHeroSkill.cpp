@@ -37,7 +37,7 @@ constexpr std::array<SkillHit, static_cast<std::size_t>(HeroSkill::Count)> SKILL
 }};
 
 constexpr float BIG_BOW_HEIGHT = 400;      ///< At the left edge of the window, at a UI scale of 1.
-constexpr rt::Vec2 BIG_ARROW_NOCK{297, 0}; ///< From the bow.
+constexpr rt::Vec2 BIG_ARROW_NOCK{297, 0}; ///< On the map, from the point under the bow.
 constexpr int BIG_ARROW_FRAME = 5;
 constexpr int Z_BIG_BOW = 1;
 
@@ -93,7 +93,7 @@ void qnWeaponHeroSkill::cast()
     case HeroSkill::AxeFall:
         return castAxeFall(tower, getSkillDamage());
     case HeroSkill::BigArrow:
-        return showBigBow(*map);
+        return showSkillSprite("effect_59", map->getParent(), getBigBowPos(), Z_BIG_BOW);
     case HeroSkill::ThreeMissiles:
         return castThreeMissiles(getSkillDamage());
     case HeroSkill::CrossKnife:
@@ -123,14 +123,6 @@ void qnWeaponHeroSkill::showSkillSprite(const char* effectId, rt::Node* parent, 
         m_skillSprite->setPosition(pos);
         parent->addChild(m_skillSprite.get(), zOrder);
     }
-}
-
-/// The bow stands beside the map, so it takes the map's scale to match the arrow that it looses.
-void qnWeaponHeroSkill::showBigBow(const qnGameMap& map)
-{
-    showSkillSprite("effect_59", map.getParent(), getBigBowPos(), Z_BIG_BOW);
-    if (m_skillSprite)
-        m_skillSprite->setScale(m_skillSprite->getScale() * map.getScale());
 }
 
 void qnWeaponHeroSkill::update(float dt)
@@ -170,6 +162,6 @@ void qnWeaponHeroSkill::releaseBigArrow() const
 {
     qnGameObjectData row = qnGameObjectManager::getInstance()->getGameObjectData(m_data.param1);
     row.skill.damage = getSkillDamage().damage;
-    const rt::Vec2 pos = qnBattle::getCurrentGameMap()->getMapPosByScreenPos(getBigBowPos() + BIG_ARROW_NOCK);
+    const rt::Vec2 pos = qnBattle::getCurrentGameMap()->getMapPosByScreenPos(getBigBowPos()) + BIG_ARROW_NOCK;
     createAlly(row, pos)->setDrawPriority(DrawPriority::FLOOR_EFFECT);
 }

@@ -41,8 +41,8 @@ constexpr int EPISODE_2_INVASION_LIFESTONES = 8;
 
 void startCastleRest()
 {
-    // In hero play the unit that fought is not the castle.
-    if (const qnDefaultObject* tower = qnBattle::getTower(); tower && qnField::getStage().play_type != PlayType::Hero)
+    // Hero play too: the castle set out at half its health and comes home with what it has left.
+    if (const qnDefaultObject* tower = qnBattle::getTower())
         progress().castleHealth = tower->getHealth();
     qnSave::getInstance()->setStageEndDate();
     qnGame::getInstance()->updateRestoreHealthPush();

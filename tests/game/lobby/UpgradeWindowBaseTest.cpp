@@ -78,7 +78,7 @@ TEST_F(UpgradeWindowBaseTest, APriceShowsItsFirstTwoResourcesInRowsFromTheTop)
     EXPECT_EQ(rows[0].y - rows[1].y, 50);
 }
 
-TEST_F(UpgradeWindowBaseTest, RefreshesOnceOnTheNextFrameWithTheLaterKind)
+TEST_F(UpgradeWindowBaseTest, RefreshesOnceOnTheNextFrameWithTheLaterKindUnlessASaleCameFirst)
 {
     window->requireUpdateUpgradeWindow(ButtonKind::Equip);
     window->requireUpdateUpgradeWindow(ButtonKind::Sell);
@@ -87,6 +87,12 @@ TEST_F(UpgradeWindowBaseTest, RefreshesOnceOnTheNextFrameWithTheLaterKind)
     EXPECT_THAT(window->refreshes, ElementsAre(ButtonKind::Sell));
     step(3);
     EXPECT_THAT(window->refreshes, ElementsAre(ButtonKind::Sell)) << "what the refresh asks for itself is dropped";
+
+    window->requireUpdateUpgradeWindow(ButtonKind::Sell);
+    window->requireUpdateUpgradeWindow(ButtonKind::Equip);
+    step();
+    EXPECT_THAT(window->refreshes, ElementsAre(ButtonKind::Sell, ButtonKind::Sell))
+        << "only the refresh of a sale lists the parts again";
 }
 
 TEST_F(UpgradeWindowBaseTest, OnlyRowsOfOneOrTwoButtonsHaveTheirOwnPlaces)

@@ -66,6 +66,24 @@ TEST_F(Result, TheEndOfAnEpisodeFadesToTheEndingWhateverTheBackKeySays)
     EXPECT_EQ(progress().progressRegion, 100);
 }
 
+TEST_F(Result, AHeroBattleSendsTheCastleHomeWithTheHealthThatItHasLeft)
+{
+    constexpr int RELIC_REGION = 7;
+    for (const bool won : {true, false}) {
+        SCOPED_TRACE(won ? "won" : "lost");
+        bootIntoRegion(RELIC_REGION);
+        ASSERT_EQ(stage().getCurrentStageData().play_type, PlayType::Hero);
+        tower().setHealth(tower().getMaxHealth() * 0.6f);
+        finishBattle(won);
+        const float left = tower().getHealth();
+        EXPECT_EQ(left > 0, won);
+        ASSERT_TRUE(save().loadGame());
+        EXPECT_FLOAT_EQ(progress().castleHealth, left);
+        EXPECT_LT(progress().castleHealth, save().getCurrentMaxTowerStat()[Stat::Health] / 2);
+        play("back\nuntil st_main 2");
+    }
+}
+
 TEST_F(Result, OneBackPressClosesOneThing)
 {
     bootIntoRegion(3);

@@ -133,6 +133,32 @@ TEST_F(UpgradeWindowsTest, ASaleKeepsTheSelectedPlaceOrMovesToTheNewLastCard)
     }
 }
 
+TEST_F(UpgradeWindowsTest, ASaleAndAnEquipInOneFrameLeaveNoCardOfTheSoldPart)
+{
+    addPart(PartsType::Middle, 1);
+    addPart(PartsType::Middle, 1);
+    tap(HUB, "ui/cbutton_3");
+    tapCard(1);
+    tap(SELL);
+
+    // What a stalled frame delivers: the answer, a tap on the other spare and one on the equip button.
+    const pilot::Screen shown = screen();
+    std::vector<pilot::Screen::Item> cards = shown.sprites;
+    std::erase_if(cards, [](const auto& sprite) { return sprite.name != "ui/cparts_0"; });
+    ASSERT_EQ(cards.size(), 3U);
+    rt::Input& input = rt::director().input();
+    for (const rt::Vec2& point : {shown.findSprite(Button::YES)->box.centre(), cards[2].box.centre(),
+                                  shown.findSprite(Button::EQUIP)->box.centre()}) {
+        input.queueTouch(rt::TouchPhase::Began, point);
+        input.queueTouch(rt::TouchPhase::Ended, point);
+    }
+    play("wait 0.5");
+
+    EXPECT_EQ(progress().getInventoryUniqueIndexHasParts(PartsType::Middle).size(), 2U);
+    EXPECT_TRUE(progress().getInventoryDataByUniqueIndex(progress().castlePartsSlot[CastleSlot::Middle]).isInUse());
+    EXPECT_EQ(screen().countSprites("ui/cparts_0"), 2);
+}
+
 TEST_F(UpgradeWindowsTest, EquipsUpgradesAndSellsHeroParts)
 {
     const float powerBefore = save().getCurrentMaxHeroStat()[Stat::Damage];

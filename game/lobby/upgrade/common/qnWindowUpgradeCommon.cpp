@@ -91,7 +91,9 @@ void qnWindowUpgradeCommon::showBoard(qnScrolledBoard& board, qnInventoryListene
 
 void qnWindowUpgradeCommon::requireUpdateUpgradeWindow(int kind)
 {
-    m_refreshKind = kind;
+    // Otherwise a part sold in the frame would stay in the grid, as a card of nothing.
+    if (m_refreshKind != ButtonKind::Sell)
+        m_refreshKind = kind;
 }
 
 void qnWindowUpgradeCommon::update(float)

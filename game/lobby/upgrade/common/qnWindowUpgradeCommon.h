@@ -24,7 +24,8 @@ public:
     static constexpr int NO_LEVEL = -1;
 
     void initWindow(bool modal) override;
-    /// Of two requests in one frame the later one counts. One made during the refresh is dropped.
+    /// Of two requests in one frame the later one counts, but for a sale's: only that refresh lists the parts again,
+    /// and it renews all that the others would. One made during the refresh is dropped.
     void requireUpdateUpgradeWindow(int kind);
     void update(float dt) override;
     void clickPopupWindow(int popupId, int button, void* data) override;

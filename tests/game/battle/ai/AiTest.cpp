@@ -152,6 +152,16 @@ TEST_F(Ai, ABombWithNoOneLeftDiesQuietly)
     EXPECT_EQ(poseOf(unit), "death");
 }
 
+TEST_F(UnitTest, AUnitSentToAPointAllButStraightBelowItStopsThere)
+{
+    const Unit unit = spawnSoldier("");
+    // Too little to the side for the steps ever to move x at all.
+    const rt::Vec2 point = MIDFIELD + rt::Vec2{0.0002f, -60};
+    unit->getAiBase()->setMovePosition(point);
+    ASSERT_TRUE(reaches(unit, AI_STATE_WAIT, 2));
+    EXPECT_NEAR(unit->getPos().y, point.y, 2);
+}
+
 struct AfterAttackCase {
     const char* name;
     float nearest, farthest; ///< From the castle, where it ends up.

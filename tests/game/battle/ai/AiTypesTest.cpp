@@ -286,6 +286,21 @@ const RhythmCase RHYTHM_CASES[] = {
 
 INSTANTIATE_TEST_SUITE_P(Ai, Rhythms, testing::ValuesIn(RHYTHM_CASES), CaseName());
 
+TEST_F(WithHiddenWave, ADiggerThrownOffItsCourseAimsAgainAndSurfacesAtTheCastle)
+{
+    for (const float shift : {-60.0f, 60.0f}) {
+        SCOPED_TRACE(shift);
+        startBattle();
+        const Unit digger = spawnSoldier("ai_transform_to=next, ai_type=cave");
+        ASSERT_TRUE(reaches(digger, AI_STATE_UNDER_GROUND));
+        step();
+        // As a blast or a throw moves it, with no change to where it heads.
+        digger->setPos(digger->getPos() + rt::Vec2{0, shift});
+        ASSERT_TRUE(appears("next", 10));
+        EXPECT_THAT(unitsOf("next")[0]->getPos().x, Between(TOWER_X, 230));
+    }
+}
+
 TEST_F(WithHiddenWave, AHelicopterDashesOffAndCallsNoOne)
 {
     const Unit unit = spawnSoldier("ai_type=heli, move_type=fly");
