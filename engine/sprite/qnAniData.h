@@ -6,7 +6,7 @@
 
 class qnSprite;
 
-/// One key of an animation. Its time, position and alpha are played; scale, rotation and centre are carried along.
+/// One key of an animation. Its time, position and alpha are played; scale, rotation and centre are only read.
 struct qnAniData {
     qnSprite* sprite = nullptr; ///< A child of the animation that holds the key; null in a resource record.
     std::string spriteId;

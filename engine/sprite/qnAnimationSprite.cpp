@@ -2,13 +2,12 @@
 
 #include <algorithm>
 
-void qnAnimationSprite::setAnimation(std::vector<qnAniData> keys, float endFrame, bool loop)
+void qnAnimationSprite::setAnimation(const std::vector<qnAniData>& keys, float endFrame, bool loop)
 {
-    m_keys = std::move(keys);
-    m_keyTimes.clear();
-    for (const qnAniData& key : m_keys)
-        m_keyTimes.push_back(key.time);
-    for (const qnAniData& key : m_keys) {
+    m_steps.clear();
+    for (const qnAniData& key : keys)
+        m_steps.push_back({key.time, key.position, key.alpha, key.sprite});
+    for (const qnAniData& key : keys) {
         if (!key.sprite)
             continue;
         key.sprite->setVisible(false);
@@ -23,18 +22,18 @@ void qnAnimationSprite::setAnimation(std::vector<qnAniData> keys, float endFrame
 
 void qnAnimationSprite::setRepeatFrameId(int startIndex, int endIndex)
 {
-    if (m_keys.empty())
+    if (m_steps.empty())
         return;
     const int lastIndex = getEndFrameId() - 1;
     m_repeatIndex = std::clamp(startIndex, 0, lastIndex);
-    m_repeatStart = m_keys[m_repeatIndex].time;
+    m_repeatStart = m_steps[m_repeatIndex].time;
     const int repeatEndIndex = std::clamp(endIndex, 0, lastIndex);
-    m_repeatEnd = repeatEndIndex < lastIndex ? m_keys[repeatEndIndex + 1].time : m_endFrame;
+    m_repeatEnd = repeatEndIndex < lastIndex ? m_steps[repeatEndIndex + 1].time : m_endFrame;
 }
 
 void qnAnimationSprite::update(float dt)
 {
-    if (!m_keys.empty())
+    if (!m_steps.empty())
         m_clock += m_animationRatio * dt;
     if (m_loop && m_clock > m_endFrame)
         startNextPass();
@@ -54,26 +53,26 @@ void qnAnimationSprite::startNextPass()
     }
     animate();
     m_frameId = m_repeatIndex;
-    m_currentSprite = m_keys.empty() ? nullptr : getSpriteShownFor(m_repeatIndex);
+    m_currentSprite = m_steps.empty() ? nullptr : getSpriteShownFor(m_repeatIndex);
 }
 
 void qnAnimationSprite::animate()
 {
-    if (m_keys.empty())
+    if (m_steps.empty())
         return;
     const int lastIndex = getEndFrameId() - 1;
-    if (m_clock < m_keyTimes.front() || m_clock > m_keyTimes.back()) {
-        const int index = m_clock < m_keyTimes.front() ? 0 : lastIndex;
-        show(index, m_keys[index].position, m_keys[index].alpha);
+    if (m_clock < m_steps.front().time || m_clock > m_steps.back().time) {
+        const int index = m_clock < m_steps.front().time ? 0 : lastIndex;
+        show(index, m_steps[index].position, m_steps[index].alpha);
         return;
     }
     for (int index = 0; index < lastIndex; ++index) {
-        const float fromTime = m_keyTimes[index];
-        const float toTime = m_keyTimes[index + 1];
+        const Step& from = m_steps[index];
+        const Step& to = m_steps[index + 1];
+        const float fromTime = from.time;
+        const float toTime = to.time;
         if (m_clock < fromTime || m_clock > toTime)
             continue;
-        const qnAniData& from = m_keys[index];
-        const qnAniData& to = m_keys[index + 1];
         const float share = toTime > fromTime ? (m_clock - fromTime) / (toTime - fromTime) : 0;
         show(index, from.position + (to.position - from.position) * share,
              from.alpha + (to.alpha - from.alpha) * share);
@@ -101,7 +100,7 @@ void qnAnimationSprite::show(int keyIndex, CVector2<float> position, float alpha
 
 qnSprite* qnAnimationSprite::getSpriteShownFor(int keyIndex) const
 {
-    return m_keys[m_reverse ? m_keys.size() - 1 - keyIndex : keyIndex].sprite;
+    return m_steps[m_reverse ? m_steps.size() - 1 - keyIndex : keyIndex].sprite;
 }
 
 void qnAnimationSprite::resetAnimation()

@@ -13,7 +13,7 @@ public:
     static qnAnimationSprite* create() { return rt::make<qnAnimationSprite>(); }
 
     /// Called once. The keys' sprites become children; a key that has none shows nothing.
-    void setAnimation(std::vector<qnAniData> keys, float endFrame, bool loop);
+    void setAnimation(const std::vector<qnAniData>& keys, float endFrame, bool loop);
     /// Both keys are part of the range. An index outside the keys counts as the nearest key.
     void setRepeatFrameId(int startIndex, int endIndex);
 
@@ -26,7 +26,7 @@ public:
     bool isEndAnimation() const override { return !m_loop && m_clock >= m_endFrame; }
     bool isLoop() const override { return m_loop; }
     int getFrameId() const override { return m_frameId; }
-    int getEndFrameId() const override { return static_cast<int>(m_keys.size()); }
+    int getEndFrameId() const override { return static_cast<int>(m_steps.size()); }
     void reset() override { resetAnimation(); }
     void resetAnimation() override;
     /// Shows the children in reverse order; positions and alpha still run forward.
@@ -47,8 +47,15 @@ private:
     void show(int keyIndex, CVector2<float> position, float alpha);
     qnSprite* getSpriteShownFor(int keyIndex) const;
 
-    std::vector<qnAniData> m_keys;
-    std::vector<float> m_keyTimes; ///< Those of the keys, which every frame searches.
+    /// What is played of a key. Kept side by side, so that the frames of a crowd touch little memory.
+    struct Step {
+        float time;
+        CVector2<float> position;
+        float alpha;
+        qnSprite* sprite;
+    };
+
+    std::vector<Step> m_steps; ///< One for each key, in their order.
     qnSprite* m_shownSprite = nullptr;
     float m_clock = 0;
     float m_endFrame = 0;

@@ -107,7 +107,7 @@ qnSprite* qnSpriteBuilder::makeAniSprite(const qnResourceAniSpriteData& record)
         key.sprite = make(key.spriteId);
 
     auto* animation = makeGroup<qnAnimationSprite>(record);
-    animation->setAnimation(std::move(keys), record.endFrame, record.isLoop);
+    animation->setAnimation(keys, record.endFrame, record.isLoop);
     animation->setRepeatFrameId(truncateToInt(record.repeatFrame.x), truncateToInt(record.repeatFrame.y));
     animation->runAction(qnAnimate::create());
     return animation;
