@@ -293,6 +293,16 @@ int answer(SDL_Window* window, const Composition& composition)
     return chosen.value_or(last);
 }
 
+/// The box took the keys from the parent, and where no window manager is there to give them back, they would go
+/// nowhere.
+void handFocusBack(SDL_Window* parent)
+{
+    if (!parent)
+        return;
+    SDL_RaiseWindow(parent);
+    SDL_SetWindowInputFocus(parent);
+}
+
 } // namespace
 
 std::optional<int> MessageLayout::buttonAt(rt::Vec2 point) const
@@ -319,7 +329,7 @@ std::optional<int> runMessageWindow(const qnMessageBoxRequest& box, SDL_Window* 
     const float scale = std::max(1.0f, static_cast<float>(parentSize.y) / USUAL_WINDOW_HEIGHT);
     const Composition composition = compose(box, usable.size, scale);
     const glm::ivec2 corner = placeOver(parent, usable, composition.layout.size);
-    const std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window(
+    std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window(
         SDL_CreateWindow(box.title.c_str(), corner.x, corner.y, static_cast<int>(composition.layout.size.x),
                          static_cast<int>(composition.layout.size.y), SDL_WINDOW_SKIP_TASKBAR),
         SDL_DestroyWindow);
@@ -328,7 +338,10 @@ std::optional<int> runMessageWindow(const qnMessageBoxRequest& box, SDL_Window* 
     if (parent)
         SDL_SetWindowModalFor(window.get(), parent);
     SDL_RaiseWindow(window.get());
-    return answer(window.get(), composition);
+    const int button = answer(window.get(), composition);
+    window.reset();
+    handFocusBack(parent);
+    return button;
 }
 
 } // namespace desktop

@@ -29,8 +29,8 @@ MessageLayout layOutMessageBox(const qnMessageBoxRequest& box, rt::Vec2 usable, 
 
 /// Shows the box in a window of its own, drawn in the game's font, so that it reads in any language whatever fonts and
 /// locale the window system has, and as large as the game's window makes the game's own texts; and waits for its
-/// answer: the index of a button, where Return is the first and Escape or closing the box the last. Nothing when the
-/// font or the window cannot be had.
+/// answer: the index of a button, where Return is the first and Escape or closing the box the last. The keys then go to
+/// the parent again. Nothing when the font or the window cannot be had.
 std::optional<int> runMessageWindow(const qnMessageBoxRequest& box, SDL_Window* parent);
 
 } // namespace desktop

@@ -9,6 +9,9 @@
 #include <SDL.h>
 #include <gmock/gmock.h>
 
+#include <memory>
+#include <string_view>
+
 using namespace testing;
 
 namespace {
@@ -16,14 +19,14 @@ namespace {
 /// A director that has the game's font, or none, and the window library's video system.
 class MessageWindow : public Test {
 protected:
-    explicit MessageWindow(bool withFont = true)
+    explicit MessageWindow(bool withFont = true, const char* videoDriver = "offscreen")
     {
         director.files().setReader([withFont](const std::string& path) -> std::optional<std::string> {
             if (withFont && path.ends_with(std::string_view(TEXTURE_FONT_NAME(true)).substr(5)))
                 return desktop::readWholeFile(GAME_FONT_FILE);
             return std::nullopt;
         });
-        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, videoDriver, SDL_HINT_OVERRIDE);
         SDL_InitSubSystem(SDL_INIT_VIDEO);
     }
     ~MessageWindow() override { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
@@ -50,6 +53,40 @@ protected:
 class MessageWindowWithoutFont : public MessageWindow {
 protected:
     MessageWindowWithoutFont() : MessageWindow(false) {}
+};
+
+/// Where the keyboard goes is the window system's to say, and the offscreen driver knows of none: these run on a real
+/// display, such as the virtual one that the suite's own entry starts, and are skipped elsewhere.
+class MessageWindowOnADisplay : public MessageWindow {
+protected:
+    MessageWindowOnADisplay() : MessageWindow(true, onADisplay() ? DISPLAY_DRIVER : "offscreen") {}
+
+    void SetUp() override
+    {
+        if (!onADisplay() || SDL_GetCurrentVideoDriver() != std::string_view(DISPLAY_DRIVER))
+            GTEST_SKIP() << "wants SDL_VIDEODRIVER=" << DISPLAY_DRIVER << " and a display";
+    }
+
+    /// Until the window has the keyboard, or the window system has long had time to give it.
+    static bool takesTheKeyboard(SDL_Window* window)
+    {
+        for (int tries = 0; SDL_GetKeyboardFocus() != window && tries < PATIENCE; ++tries) {
+            SDL_Event event;
+            SDL_WaitEventTimeout(&event, WAIT_MILLISECONDS);
+        }
+        return SDL_GetKeyboardFocus() == window;
+    }
+
+    static constexpr const char* DISPLAY_DRIVER = "x11";
+    static constexpr int PATIENCE = 50;
+    static constexpr int WAIT_MILLISECONDS = 100;
+
+private:
+    static bool onADisplay()
+    {
+        const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+        return asked && asked == std::string_view(DISPLAY_DRIVER);
+    }
 };
 
 TEST_F(MessageWindow, ALongListFitsTheDisplayBelowItsTitleAndAboveItsButton)
@@ -100,6 +137,19 @@ TEST_F(MessageWindow, ReturnChoosesTheFirstButtonAndEscapeOrQuittingTheLast)
     SDL_PushEvent(&quit);
     EXPECT_EQ(desktop::runMessageWindow(achievements(), nullptr), 0);
     EXPECT_EQ(SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_QUIT, SDL_QUIT), 1) << "the game still quits";
+}
+
+TEST_F(MessageWindowOnADisplay, TheGamesWindowHasTheKeysAgainOnceTheBoxHasGone)
+{
+    const std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> game(SDL_CreateWindow("game", 0, 0, 320, 240, 0),
+                                                                  SDL_DestroyWindow);
+    ASSERT_TRUE(game);
+    ASSERT_TRUE(takesTheKeyboard(game.get()));
+    for (const SDL_Keycode key : {SDLK_RETURN, SDLK_ESCAPE}) {
+        press(key);
+        ASSERT_TRUE(desktop::runMessageWindow({"Title", "Text", "Yes", "No"}, game.get()));
+        EXPECT_TRUE(takesTheKeyboard(game.get())) << "after " << SDL_GetKeyName(key);
+    }
 }
 
 TEST_F(MessageWindowWithoutFont, IsLeftToTheWindowSystem)
