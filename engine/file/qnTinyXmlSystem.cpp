@@ -67,7 +67,7 @@ bool qnTinyXmlSystem::loadFromData(const std::string& name, std::string_view dat
         return false;
     m_document = std::make_unique<TiXmlDocument>(name.c_str());
     if (data.empty()) {
-        qnLogger::log(LogLevel::Error, "TiXml fail TIXML_ERROR_DOCUMENT_EMPTY");
+        qnLogger::log(LogLevel::Error, "TiXml fail TIXML_ERROR_DOCUMENT_EMPTY %s", name.c_str());
         return false;
     }
     m_document->Parse(withLineFeedsOnly(data).append(LONGEST_CHARACTER, '\0').c_str());

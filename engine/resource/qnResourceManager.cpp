@@ -27,13 +27,13 @@ bool qnResourceManager::loadResourceFile(const std::string& path, bool preload)
     qnLogger::log(LogLevel::Debug, "qnResourceManager::loadResourceFile load [" + path + "]");
 
     Xml xml;
-    if (!xml.loadFile(qnFile::getResourcePath(path), true)) {
+    const TiXmlElement* root =
+        xml.loadFile(qnFile::getResourcePath(path), true) ? xml.getFirstChildElement("resource") : nullptr;
+    // A file cut short may still be a document, of nothing but its declaration.
+    if (!root) {
         rt::reportMissingAsset("file", path);
         return false;
     }
-    const TiXmlElement* root = xml.getFirstChildElement("resource");
-    if (!root)
-        return true;
 
     const bool forTile = Xml::getBoolAttributeValue(root, "for_tile", false);
     qnLogger::log(LogLevel::Debug, "load resource group = " + Xml::getStringAttributeValue(root, "group"));

@@ -94,3 +94,10 @@ private:
     std::string m_spriteName;
     rt::Vec2 m_unmirroredAnchor = rt::ANCHOR_CENTRE;
 };
+
+/// Stands in for a sprite that the pack lacks. It shows nothing, and answers as an animation that has played to its
+/// end, so that no screen waits for it.
+class qnMissingSprite : public qnSprite {
+public:
+    bool isEndAnimation() const override { return true; }
+};

@@ -14,13 +14,15 @@ constexpr float POPUP_PEAK_SCALE = 1.1f;
 constexpr float POPUP_GROW_SECONDS = 0.3f;
 constexpr float POPUP_SETTLE_SECONDS = 0.1f;
 constexpr float POPUP_EASE_RATE = 2;
+/// Of a button whose picture the pack lacks, so that it can still be pressed where it stands.
+constexpr rt::Vec2 BARE_BUTTON_SIZE{80, 80};
 
 rt::WeakRef<rt::Shader> g_disabledShader;
 
 qnSprite* makeButtonImage(std::string_view spriteId)
 {
     qnSprite* sprite = qnSpriteManager::makeResourceSprite(spriteId);
-    return sprite ? sprite : qnSprite::create();
+    return sprite ? sprite : rt::make<qnMissingSprite>();
 }
 
 } // namespace
@@ -44,6 +46,8 @@ qnMenuItemSprite* makeMenu(rt::Menu* menu, rt::Node* normal, rt::Node* selected,
                            CVector2<float> position, rt::MenuItem::Callback callback, bool useSelectedAnimation)
 {
     qnMenuItemSprite* item = qnMenuItemSprite::create(normal, selected, disabled, std::move(callback));
+    if (item->getContentSize().x <= 0 || item->getContentSize().y <= 0)
+        item->setContentSize(BARE_BUTTON_SIZE);
     item->setUseSelectedAnimation(useSelectedAnimation);
     item->setPosition(position - qnEngineRoot::getWindowSize() * 0.5f);
     item->setAnchorPoint(rt::ANCHOR_TOP_LEFT);

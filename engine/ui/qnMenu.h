@@ -13,7 +13,8 @@ class Shader;
 // Each `makeMenu` adds a button to the menu with its top-left corner at `position`, which is measured as if the menu
 // stood in the window's corner. Callbacks tell buttons apart by their z-order.
 
-/// Three copies of a resource sprite; the disabled one is greyed. An unknown id gives a button of no size.
+/// Three copies of a resource sprite; the disabled one is greyed. A button whose picture cannot be made shows nothing,
+/// but can be pressed where it would have been.
 qnMenuItemSprite* makeMenu(rt::Menu* menu, std::string_view spriteId, int zOrder, CVector2<float> position,
                            rt::MenuItem::Callback callback);
 

@@ -34,7 +34,7 @@ qnSprite* makeSprite(std::string_view id)
     if (id.ends_with(".png"))
         return rt::make<qnSprite>(rt::director().textures().load(std::string(id)));
     qnSprite* sprite = qnSpriteManager::makeResourceSprite(id);
-    return sprite ? sprite : qnSprite::create();
+    return sprite ? sprite : rt::make<qnMissingSprite>();
 }
 
 qnSprite* addSprite(rt::Node& parent, std::string_view id, const Placement& placement)

@@ -56,7 +56,7 @@ NodeType* place(rt::Node& parent, NodeType* node, const Placement& placement)
 }
 
 /// A resource sprite or, for a name that ends in ".png", a picture file anchored at its centre. Never null: what the
-/// pack lacks is reported and gives a sprite that shows nothing.
+/// pack lacks is reported and gives a qnMissingSprite.
 qnSprite* makeSprite(std::string_view id);
 qnSprite* addSprite(rt::Node& parent, std::string_view id, const Placement& placement = {});
 /// A sprite with the blend mode of its row in the effect table. The row's scale multiplies the placement's.

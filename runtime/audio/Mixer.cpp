@@ -30,6 +30,8 @@ Mixer::Mixer() = default;
 
 std::unique_ptr<Mixer> Mixer::open()
 {
+    // An effect that ends before its data does is damaged, and is refused rather than played in part.
+    SDL_SetHint(SDL_HINT_WAVE_TRUNCATION, "strict");
     const bool started = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
     if (!started || Mix_OpenAudio(SAMPLE_RATE, MIX_DEFAULT_FORMAT, STEREO, BUFFER_SAMPLES) != 0) {
         log(LogPriority::Warning,
@@ -59,9 +61,9 @@ bool Mixer::load(const std::string& file, std::string bytes)
     if (isMusic(file)) {
         sound->musicBytes = std::move(bytes);
         sound->music.reset(Mix_LoadMUS_RW(streamOf(sound->musicBytes), SDL_TRUE));
-    } else {
-        // The stream is closed here, since the mixer leaves it open when the bytes are no sound it knows.
-        SDL_RWops* stream = streamOf(bytes);
+    } else if (SDL_RWops* stream = streamOf(bytes)) {
+        // SDL makes no stream of no bytes. This one is closed here, since the mixer leaves it open when the bytes are
+        // no sound it knows.
         sound->effect.reset(Mix_LoadWAV_RW(stream, SDL_FALSE));
         SDL_RWclose(stream);
     }

@@ -129,7 +129,8 @@ TEST_F(XmlReader, LogsAFailedLoadAndLoadsOnlyOnce)
     host.assets = {{"broken.xml", "<a><b></a>"}, {"good.xml", "<a t='1\r\n2\r3'/>"}};
     EXPECT_FALSE(Xml().loadFile("absent.xml", true));
     EXPECT_FALSE(Xml().loadFile("broken.xml", true));
-    EXPECT_EQ(errors, (Texts{"ERROR: TiXml fail TIXML_ERROR_DOCUMENT_EMPTY", "ERROR: TiXml fail broken.xml"}));
+    EXPECT_EQ(errors,
+              (Texts{"ERROR: TiXml fail TIXML_ERROR_DOCUMENT_EMPTY absent.xml", "ERROR: TiXml fail broken.xml"}));
 
     Xml xml;
     ASSERT_TRUE(xml.loadFile("good.xml", true));

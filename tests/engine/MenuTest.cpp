@@ -79,8 +79,16 @@ TEST_F(Buttons, GreyOnlyTheirDisabledImageAndSurviveAnUnknownSprite)
     EXPECT_EQ(static_cast<qnSprite*>(button->getDisabledImage())->getShader(), grey);
     EXPECT_EQ(static_cast<qnSprite*>(button->getNormalImage())->getShader(), nullptr);
 
-    EXPECT_THAT(addButton("absent")->getContentSize(), isAt(0, 0));
+    addButton("absent");
     EXPECT_EQ(missingAssets, Texts{"sprite absent"});
+}
+
+TEST_F(Buttons, WithoutTheirPictureCanStillBePressedWhereTheyStand)
+{
+    makeMenu(menu, "absent", 3, {300, 400}, [this](rt::MenuItem* item) { clicks.push_back(item->getLocalZOrder()); });
+    for (const rt::Vec2& place : {rt::Vec2(310, 390), rt::Vec2(370, 330), rt::Vec2(290, 390), rt::Vec2(310, 410)})
+        tap(place);
+    EXPECT_THAT(clicks, testing::ElementsAre(3, 3));
 }
 
 TEST_F(Buttons, PopupOvershootsSettlesAndCallsBackInRealTime)

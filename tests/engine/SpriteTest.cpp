@@ -237,6 +237,13 @@ TEST_F(Sprites, FileLoadsOnceAndPreloadsTexturesAndWavSounds)
     EXPECT_EQ(missingAssets, (Texts{"file late.xml", "sound ding.wav", "sound dong"}));
 }
 
+TEST_F(Sprites, AFileThatIsNoResourceFileIsReported)
+{
+    host.assets["res/cut.xml"] = R"(<?xml version="1.0" encoding="UTF-8"?>)";
+    EXPECT_FALSE(qnResourceManager::getInstance()->loadResourceFile("cut.xml", false));
+    EXPECT_EQ(missingAssets, Texts{"file cut.xml"});
+}
+
 TEST_F(Sprites, TexturesOfAllChildrenAreLoadedAndCleared)
 {
     qnSpriteManager::loadSpriteTexture("unit");

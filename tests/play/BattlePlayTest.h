@@ -4,7 +4,9 @@
 #include "game/battle/stage/qnStageProgress.h"
 #include "game/battle/unit/qnDefaultObject.h"
 #include "game/data/ids/States.h"
+#include "game/scenes/story/qnLayerCinemaScene.h"
 #include "game/ui/Texts.h"
+#include "runtime/Director.h"
 #include "tests/play/PlayTest.h"
 #include "tools/pilot/Buttons.h"
 
@@ -75,7 +77,16 @@ protected:
             play("tap-sprite ui/cparts_0");
     }
 
+    static bool isCutScenePlaying() { return holdsCutScene(*rt::director().runningScene()); }
+
     static qnStageProgress& stage() { return *qnBattle::getCurrentStageProgress(); }
     static qnDefaultObject& tower() { return *qnBattle::getTower(); }
     static int gold() { return save().getAsset(Resource::Gold); }
+
+private:
+    static bool holdsCutScene(const rt::Node& node)
+    {
+        return dynamic_cast<const qnLayerCinemaScene*>(&node) ||
+               std::ranges::any_of(node.getChildren(), [](const rt::Node* child) { return holdsCutScene(*child); });
+    }
 };

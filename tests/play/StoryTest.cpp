@@ -17,12 +17,6 @@ namespace {
 using testing::IsEmpty;
 using Names = std::vector<std::string>;
 
-bool holdsCutScene(const rt::Node* node)
-{
-    return dynamic_cast<const qnLayerCinemaScene*>(node) ||
-           std::ranges::any_of(node->getChildren(), [](const rt::Node* child) { return holdsCutScene(child); });
-}
-
 /// Every value that follows `opening` in a cut-scene file, in order.
 Names findInFile(const std::string& file, const std::string& opening)
 {
@@ -36,8 +30,6 @@ Names findInFile(const std::string& file, const std::string& opening)
 
 class Story : public BattlePlayTest {
 protected:
-    static bool isCutScenePlaying() { return holdsCutScene(rt::director().runningScene()); }
-
     /// Taps through the cut-scene that is due, which must show every page and every actor of the file.
     void watch(const std::string& file)
     {

@@ -60,6 +60,27 @@ TEST_P(Sounds, ThatAreLeftPausedNeverSilenceLaterOnes)
     }
 }
 
+using DamagedSounds = RuntimeTest;
+
+TEST_F(DamagedSounds, AreNamedAndNeverPlayed)
+{
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    const std::string whole = shortWav();
+    const std::map<std::string, std::string> damaged{{"empty.wav", ""},
+                                                     {"cut.wav", whole.substr(0, whole.size() / 2)},
+                                                     {"rubbish.wav", "rubbish"},
+                                                     {"empty.mp3", ""},
+                                                     {"rubbish.mp3", std::string(4000, '\x5a')}};
+    m_files.insert(damaged.begin(), damaged.end());
+    Audio audio(m_director.files(), true);
+    ASSERT_TRUE(audio.hasDevice());
+    for (const auto& [file, bytes] : damaged) {
+        m_log.clear();
+        EXPECT_EQ(audio.play(file), NO_AUDIO) << file;
+        EXPECT_THAT(m_log, testing::ElementsAre(testing::HasSubstr(file)));
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Driver, Sounds, testing::Values("dummy", "absent"),
                          [](const auto& test) { return test.param; });
 

@@ -1,12 +1,39 @@
 #include "game/data/reader/qnTableFile.h"
 
+#include "engine/core/qnLogger.h"
 #include "engine/file/qnFile.h"
 #include "game/data/reader/TableCipher.h"
 
-qnTableFile::qnTableFile(std::string_view table, std::size_t lineLimit)
-    : m_text(qnFile::getResourceFileData(getTableAssetName(table)).value_or("")), m_next(m_text.c_str()),
-      m_lineBuffer(lineLimit + 1)
+namespace {
+
+struct Body {
+    bool hasRows = false;
+    bool hasEnd = false;
+};
+
+/// Looks over the lines after BEGIN, as the reader will take them.
+Body inspectBody(std::string_view text)
 {
+    Body body;
+    while (!text.empty() && !body.hasEnd) {
+        const std::size_t end = std::min(text.find('\n'), text.size());
+        const std::string_view line = text.substr(0, end);
+        text.remove_prefix(std::min(end + 1, text.size()));
+        body.hasEnd = line.starts_with("END");
+        body.hasRows =
+            body.hasRows || (!body.hasEnd && line.find_first_not_of('\r') != line.npos && !line.starts_with('#'));
+    }
+    return body;
+}
+
+} // namespace
+
+qnTableFile::qnTableFile(std::string_view table, std::size_t lineLimit) : m_lineBuffer(lineLimit + 1)
+{
+    const std::string name = getTableAssetName(table);
+    const std::optional<std::string> bytes = qnFile::getResourceFileData(name);
+    m_text = bytes.value_or("");
+    m_next = m_text.c_str();
     decryptLine(TABLE_KEY, m_text);
 
     std::optional<std::string> line = readLine();
@@ -14,6 +41,20 @@ qnTableFile::qnTableFile(std::string_view table, std::size_t lineLimit)
     initIndex();
     while (line && !line->starts_with("BEGIN"))
         line = readLine();
+    reportDamage(name, bytes.has_value(), line.has_value());
+}
+
+void qnTableFile::reportDamage(const std::string& name, bool found, bool begins) const
+{
+    const Body body = inspectBody(m_next ? m_next : "");
+    const char* fault = !found           ? "is missing"
+                        : m_text.empty() ? "is empty"
+                        : !begins        ? "cannot be deciphered: it has no BEGIN line"
+                        : !body.hasRows  ? "has no rows"
+                        : !body.hasEnd   ? "is cut short: it has no END line"
+                                         : nullptr;
+    if (fault)
+        qnLogger::log(LogLevel::Error, "The table \"" + name + "\" " + fault);
 }
 
 void qnTableFile::initIndex()

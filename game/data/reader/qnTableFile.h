@@ -5,7 +5,8 @@
 #include <optional>
 
 /// Reads one packaged table: deciphers it, indexes its header and hands out the lines between "BEGIN" and "END".
-/// A missing file has no lines, and a line that is too long is cut. The rows must not outlive the reader.
+/// A missing file has no lines, and a line that is too long is cut. A file that is missing, cannot be deciphered, has
+/// no rows or lacks its END line is named in the log as an error. The rows must not outlive the reader.
 class qnTableFile {
 public:
     static constexpr std::size_t LINE_LIMIT = 10239;
@@ -26,6 +27,8 @@ public:
 
 private:
     void initIndex();
+    /// Names the file in the log if it is not a whole table.
+    void reportDamage(const std::string& name, bool found, bool begins) const;
     std::optional<std::string> readLine();
     std::optional<std::string> nextLine();
     std::optional<qnTableRow> toRow(const std::optional<std::string>& line) const;

@@ -69,7 +69,8 @@ void qnGameResult::update(float dt)
     qnScreenNotificationManager::getInstance()->update(dt);
     if (m_phase == Phase::FadingToEnding)
         updateFadeIn(dt);
-    else if (m_phase == Phase::ClosingDoors && m_leftDoor->getFrameId() >= DOORS_SHUT_FRAME)
+    else if (m_phase == Phase::ClosingDoors &&
+             (m_leftDoor->getFrameId() >= DOORS_SHUT_FRAME || m_leftDoor->isEndAnimation()))
         showVerdict();
     else if (m_phase == Phase::ShowingVerdict && m_verdict->isEndAnimation())
         settle();
@@ -122,7 +123,9 @@ void qnGameResult::showResult()
 {
     qnSave& save = *qnSave::getInstance();
     qnGame& game = *qnGame::getInstance();
-    rt::Node& panel = *m_verdict->getCurrentSprite();
+    // Without the panel's picture the rows stand where it would have been.
+    qnSprite* picture = m_verdict->getCurrentSprite();
+    rt::Node& panel = picture ? *picture : *m_verdict;
     addLootRows(panel, save.getAsset() - game.getStageStartAsset(), m_outcome.cleared);
     if (m_outcome.cleared) {
         const qnGameResourceData reward = getClearReward(m_outcome);

@@ -60,13 +60,48 @@ TEST_F(TableFile, CutsALongLineAndGoesOnWithTheNext)
     EXPECT_THAT(readRows(6), ElementsAre("1|2222", "3|4"));
 }
 
+TEST_F(TableFile, ADamagedFileIsNamedOnceAsAnError)
+{
+    struct Case {
+        const char* what;
+        std::optional<std::string> text;
+        const char* fault;
+    };
+    std::string noise(3000, '\0');
+    std::ranges::generate(noise, [random = 7u]() mutable { return static_cast<char>((random *= 69069u) >> 24); });
+    const Case cases[] = {
+        {"missing", std::nullopt, "is missing"},
+        {"empty", "", "is empty"},
+        {"noise", noise, "cannot be deciphered"},
+        {"only notes", "id,a,b\nBEGIN\n#x,1,2\n\r\nEND\n", "has no rows"},
+        {"cut", "id,a,b\nBEGIN\nx,1,2\nx,3", "is cut short"},
+    };
+    for (const Case& each : cases) {
+        host.assets.clear();
+        if (each.text)
+            setTableFile("test", *each.text);
+        errors.clear();
+        readRows();
+        EXPECT_EQ(countErrors(std::string("The table \"game_data/rq7 - test.csvz\" ") + each.fault), 1) << each.what;
+        EXPECT_EQ(countErrors("The table"), 1) << each.what;
+    }
+
+    setTable("test", "a,b\n1,2");
+    errors.clear();
+    readRows();
+    EXPECT_THAT(errors, IsEmpty());
+}
+
 TEST_F(TableFile, MissingFilesAreEmptyTablesAndTheGameStillStarts)
 {
     host.assets.clear();
     EXPECT_THAT(readRows(), IsEmpty());
+    errors.clear();
     startGame();
     EXPECT_EQ(progress().castleHealth, 0);
-    EXPECT_THAT(errors, IsEmpty());
+    EXPECT_EQ(countErrors("The table \"game_data/rq7 - stage.csvz\" is missing"), 1);
+    EXPECT_EQ(countErrors("\" is missing"), std::ssize(errors));
+    EXPECT_EQ(std::set(errors.begin(), errors.end()).size(), errors.size()) << "each table is named once";
     EXPECT_THAT(missingAssets, IsEmpty());
 }
 

@@ -17,6 +17,8 @@ struct BakedBattleTest : testing::Test, test::HeadlessBattle {
             if (file.path().extension() == ".xml")
                 qnResourceManager::getInstance()->loadResourceFile(file.path().filename(), false);
         }
+        // Those of the battle's own tables, which the baked ones replace.
+        errors.clear();
         startGame();
         stage.background = "meadow";
     }
