@@ -11,11 +11,11 @@
 #include "platform/desktop/window/Window.h"
 #include "runtime/core/Post.h"
 #include "runtime/scene/Layer.h"
+#include "tools/pilot/Memory.h"
 
 #include <chrono>
 #include <cstdio>
 #include <ctime>
-#include <fstream>
 #include <map>
 
 namespace {
@@ -27,21 +27,10 @@ constexpr int DRAW_EVERY = 15;
 /// Counted down from the last region, so that every fifth battle has a boss.
 constexpr int REGION_STRIDE = 2;
 
-/// A line of the kernel's account of this process.
-double megabytes(const std::string& key)
-{
-    constexpr double KILOBYTES_A_MEGABYTE = 1024;
-    std::ifstream status("/proc/self/status");
-    for (std::string word; status >> word && word != key;) {
-    }
-    double kilobytes = 0;
-    status >> kilobytes;
-    return kilobytes / KILOBYTES_A_MEGABYTE;
-}
-
 void printMemory(const char* moment)
 {
-    std::printf("%s: %.1f MB resident, %.1f MB at the peak\n", moment, megabytes("VmRSS:"), megabytes("VmHWM:"));
+    std::printf("%s: %.1f MB resident, %.1f MB at the peak\n", moment, pilot::residentMegabytes(),
+                pilot::peakResidentMegabytes());
 }
 
 /// Unlike the wall clock, it leaves out what else the machine is doing.
@@ -120,7 +109,7 @@ void playBattle(LateGame& game, desktop::Window& window, int number)
     }
     game.endBattle(number % 2 == 0);
     std::printf("  region %3d: %3d draw calls at most, worst update %5.1f ms, %.0f MB resident\n", region,
-                mostDrawCalls, worstUpdate, megabytes("VmRSS:"));
+                mostDrawCalls, worstUpdate, pilot::residentMegabytes());
     std::fflush(stdout);
 }
 

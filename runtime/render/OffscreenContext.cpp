@@ -1,5 +1,6 @@
 #include "runtime/render/OffscreenContext.h"
 
+#include <GLES2/gl2.h>
 #include <SDL.h>
 
 namespace rt {
@@ -51,6 +52,11 @@ OffscreenContext::~OffscreenContext()
     if (m_window)
         SDL_DestroyWindow(m_window);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+void OffscreenContext::present()
+{
+    glFinish();
 }
 
 } // namespace rt

@@ -22,6 +22,10 @@ public:
     OffscreenContext& operator=(const OffscreenContext&) = delete;
     ~OffscreenContext();
 
+    /// Waits until what has been drawn is done, as a window's swap does. Until then a software driver holds on to every
+    /// picture that the frames drawn since have used, even those deleted meanwhile.
+    void present();
+
 private:
     OffscreenContext() = default;
 

@@ -7,6 +7,7 @@
 #include <glm/common.hpp>
 
 #include <algorithm>
+#include <bit>
 #include <utility>
 
 namespace rt {
@@ -21,6 +22,10 @@ constexpr std::array<GLushort, 6> QUAD_INDICES{0, 1, 2, 0, 2, 3};
 constexpr float MAX_SHARED_AREA = 0.25f;
 /// In a shared call the nth texture lies at n times this along the first texture coordinate.
 constexpr float SHARED_TEXTURE_STRIDE = 2;
+/// A software rasteriser builds the shader of a shared call anew, in a frame that then stalls, for each new pattern of
+/// the textures bound, in which one with a side of a power of two and an empty unit each differ from the rest. So no
+/// such texture shares a call, and the units that one does not need hold a spare texture of this side.
+constexpr int SPARE_TEXTURE_SIDE = 3;
 constexpr const char* SHARED_COLOR = R"(v_color * (
     v_texCoord.x < 1.5 ? texture2D(u_texture, v_texCoord) :
     v_texCoord.x < 3.5 ? texture2D(u_texture1, v_texCoord - vec2(2.0, 0.0)) :
@@ -72,12 +77,20 @@ bool areApart(const Rect& a, const Rect& b)
     return a.max().x <= b.origin.x || a.max().y <= b.origin.y || a.origin.x >= b.max().x || a.origin.y >= b.max().y;
 }
 
+bool hasPowerOfTwoSide(const Texture& texture)
+{
+    return std::has_single_bit(static_cast<unsigned>(texture.size().x)) ||
+           std::has_single_bit(static_cast<unsigned>(texture.size().y));
+}
+
 } // namespace
 
 Renderer::Renderer(Vec2 windowSize)
     : m_windowSize(windowSize), m_colorShader(makeShader("v_color")),
       m_textureShader(makeShader("texture2D(u_texture, v_texCoord)")),
-      m_tintedShader(makeShader("v_color * texture2D(u_texture, v_texCoord)")), m_sharedShader(makeShader(SHARED_COLOR))
+      m_tintedShader(makeShader("v_color * texture2D(u_texture, v_texCoord)")),
+      m_sharedShader(makeShader(SHARED_COLOR)),
+      m_spareTexture(new Texture(Image(SPARE_TEXTURE_SIDE, SPARE_TEXTURE_SIDE)))
 {
     m_spareQuads.reserve(DRAW_CALL_BUDGET);
     std::vector<GLushort> indices;
@@ -196,6 +209,8 @@ void Renderer::endFrame()
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m_indexBuffer);
     for (const GLuint attribute : {Shader::POSITION, Shader::TEXTURE_COORDINATE, Shader::COLOR})
         glEnableVertexAttribArray(attribute);
+    if (!std::exchange(m_hasDrawn, true))
+        prepareSharedCalls();
     for (std::span<const Batch> rest = m_batches; !rest.empty();) {
         const auto excess = std::max<std::ptrdiff_t>(0, m_drawCalls + std::ssize(rest) - DRAW_CALL_BUDGET);
         rest = rest.subspan(submitTogether(rest.first(std::min<std::size_t>(1 + excess, rest.size()))));
@@ -204,8 +219,24 @@ void Renderer::endFrame()
 
 bool Renderer::mayShareCall(const Batch& batch, const Batch& first) const
 {
-    return batch.material.texture && !batch.material.shader && batch.material.blend == first.material.blend &&
-           batch.clip == first.clip && batch.area <= MAX_SHARED_AREA * m_windowSize.x * m_windowSize.y;
+    const Texture* texture = batch.material.texture;
+    return texture && !batch.material.shader && batch.material.blend == first.material.blend &&
+           batch.clip == first.clip && batch.area <= MAX_SHARED_AREA * m_windowSize.x * m_windowSize.y &&
+           !hasPowerOfTwoSide(*texture);
+}
+
+/// The first crowded frame, which may well come in a battle, would otherwise wait for the driver to build the shader.
+/// The spare texture is clear, so the pixel drawn keeps its colour.
+void Renderer::prepareSharedCalls()
+{
+    for (int unit = 0; unit < Shader::TEXTURE_UNITS; ++unit)
+        m_spareTexture->bind(unit);
+    const Vec2 pixel = m_windowSize / m_viewport.size;
+    const Quad quad{{{{}, {}, WHITE}, {{pixel.x, 0}, {}, WHITE}, {pixel, {}, WHITE}, {{0, pixel.y}, {}, WHITE}}};
+    if (m_sharedShader->use(m_windowSize)) {
+        drawQuads({quad}, {{}, pixel}, {});
+        --m_drawCalls; // None of the frame's.
+    }
 }
 
 std::size_t Renderer::submitTogether(std::span<const Batch> batches)
@@ -235,6 +266,9 @@ std::size_t Renderer::submitTogether(std::span<const Batch> batches)
             for (Vertex& vertex : m_sharedQuads.emplace_back(quad))
                 vertex.textureCoordinate.x += static_cast<float>(unit) * SHARED_TEXTURE_STRIDE;
     }
+    for (std::size_t unit = 0; unit < textures.size(); ++unit)
+        if (!textures[unit])
+            m_spareTexture->bind(static_cast<int>(unit));
     if (!m_sharedQuads.empty() && m_sharedShader->use(m_windowSize))
         drawQuads(m_sharedQuads, first.clip, first.material.blend);
     return count;

@@ -74,6 +74,7 @@ private:
     void runSortedCommands();
     Shader& shaderOf(const Batch& batch) const;
     bool mayShareCall(const Batch& batch, const Batch& first) const;
+    void prepareSharedCalls();
     /// Draws the first batch and as many of the others as can go with it; gives their number.
     std::size_t submitTogether(std::span<const Batch> batches);
     void submit(const Batch& batch);
@@ -93,6 +94,8 @@ private:
     Ref<Shader> m_textureShader;
     Ref<Shader> m_tintedShader;
     Ref<Shader> m_sharedShader;
+    Ref<Texture> m_spareTexture; ///< For the units that a shared call does not need.
+    bool m_hasDrawn = false;
     unsigned m_indexBuffer = 0;
 };
 

@@ -14,6 +14,13 @@
 
 #include <nlohmann/json.hpp>
 
+#ifdef __SANITIZE_ADDRESS__
+// Of the sanitizer's run-time library, whose headers not every compiler ships.
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes(); // NOLINT(bugprone-reserved-identifier)
+#else
+#include <malloc.h>
+#endif
+
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::ThrowsMessage;
@@ -21,6 +28,19 @@ using testing::ThrowsMessage;
 namespace {
 
 constexpr rt::Color RED{255, 0, 0, 255};
+
+/// What the process has been given and not yet handed back, the driver's pictures included, less what the address
+/// sanitizer keeps back after it is freed.
+double allocatedMegabytes()
+{
+    constexpr double BYTES_A_MEGABYTE = 1024.0 * 1024.0;
+#ifdef __SANITIZE_ADDRESS__
+    return static_cast<double>(__sanitizer_get_current_allocated_bytes()) / BYTES_A_MEGABYTE;
+#else
+    const struct mallinfo2 heap = mallinfo2();
+    return static_cast<double>(heap.uordblks + heap.hblkhd) / BYTES_A_MEGABYTE;
+#endif
+}
 
 class PilotTest : public PlayTest {
 protected:
@@ -141,6 +161,28 @@ TEST_F(PilotTest, ShotsShowTheSceneAlsoAfterARestart)
         EXPECT_NE(picture->at(100, 50), RED);
         play("restart");
     }
+}
+
+/// A picture that a drawn frame used must leave the process with its last holder, however long the run goes on.
+TEST_F(PilotTest, DrawnPicturesDoNotPileUp)
+{
+    constexpr int PICTURE_SIDE = 1024;
+    constexpr double PICTURE_MEGABYTES = 4; ///< At four bytes a pixel.
+    constexpr int PICTURES = 16;
+    constexpr int LEEWAY_PICTURES = 4; ///< Of the driver's own, and of those that the latest frames still need.
+
+    const auto drawOnePicture = [this] {
+        rt::Sprite* sprite = addSquare(scene(), "picture", {100, 50});
+        sprite->setTexture(rt::make<rt::Texture>(rt::Image(PICTURE_SIDE, PICTURE_SIDE, RED)));
+        pilot().countDrawCalls();
+        sprite->removeFromParent();
+        pilot().step();
+    };
+    drawOnePicture();
+    const double before = allocatedMegabytes();
+    for (int picture = 0; picture < PICTURES; ++picture)
+        drawOnePicture();
+    EXPECT_LT(allocatedMegabytes() - before, LEEWAY_PICTURES * PICTURE_MEGABYTES);
 }
 
 TEST_F(PilotTest, AMissingAssetFailsTheRunUnlessLenient)

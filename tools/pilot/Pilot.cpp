@@ -159,6 +159,7 @@ int Pilot::countDrawCalls()
 {
     prepareToDraw();
     session().director().draw({{}, m_options.size});
+    m_context->present();
     return session().director().drawCalls();
 }
 

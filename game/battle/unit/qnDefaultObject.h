@@ -23,6 +23,10 @@ enum class UnitSpriteSlot { Hero = 3, Gun = 4 };
 /// Positions are in map units. Across frames, refer to a unit by its unique id.
 class qnDefaultObject : public qnObject {
 public:
+    /// The digit strips of the numbers that damage and healing show.
+    static constexpr const char* DAMAGE_DIGITS = "ui_old/num_5.png";
+    static constexpr const char* HEAL_DIGITS = "ui_old/num_6.png"; ///< Its "/" is drawn as a plus.
+
     /// Enters the object manager of the running battle.
     qnDefaultObject();
     ~qnDefaultObject() override;

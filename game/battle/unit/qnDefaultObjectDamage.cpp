@@ -35,8 +35,6 @@ constexpr int ON_UNIT_EFFECT_Z = 1000;
 constexpr float HIT_EFFECT_MIN_SCALE = 0.9f;
 constexpr float HIT_EFFECT_MAX_SCALE = 1.1f;
 
-constexpr const char* DAMAGE_DIGITS = "ui_old/num_5.png";
-constexpr const char* HEAL_DIGITS = "ui_old/num_6.png"; ///< Its "/" is drawn as a plus.
 constexpr rt::Vec2 DIGIT_SIZE{18, 20};
 constexpr float NUMBER_CRITICAL_SCALE = 1.5f;
 constexpr float NUMBER_BOSS_SCALE = 1.3f;

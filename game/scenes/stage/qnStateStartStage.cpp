@@ -1,6 +1,7 @@
 #include "game/scenes/stage/qnStateStartStage.h"
 
 #include "engine/audio/qnBGM.h"
+#include "game/battle/unit/qnDefaultObject.h"
 #include "game/data/hub/qnGame.h"
 #include "game/data/save/qnSave.h"
 #include "game/data/tables/AppConst.h"
@@ -139,6 +140,9 @@ void qnLayerStartStage::startBattle()
 {
     g_currentStageData = m_stage;
     qnGame::getInstance()->loadSpriteToMemory(PLAIN_ARROW);
+    // The battle would otherwise decode them when it first shows a number.
+    for (const char* digits : {qnDefaultObject::DAMAGE_DIGITS, qnDefaultObject::HEAL_DIGITS})
+        rt::director().textures().load(digits);
     rt::director().replaceScene(qnStateGame::createScene(StateName::GAME));
     qnBGM::getInstance()->play((m_stage.bgm.empty() ? DEFAULT_MUSIC : m_stage.bgm) + ".mp3");
 }

@@ -2,6 +2,8 @@
 #include "game/data/hub/qnGame.h"
 #include "game/data/qnScreenFlow.h"
 #include "game/data/tables/battle/qnStageManager.h"
+#include "runtime/Director.h"
+#include "runtime/render/Texture.h"
 #include "tests/play/BattlePlayTest.h"
 
 namespace {
@@ -19,6 +21,26 @@ TEST_F(StageStart, TheBattleOpensWithTheStagesTuneOrElseTheUsualOne)
         qnGame::getInstance()->getScreenFlow().startStage(row);
         play("until st_game");
         EXPECT_EQ(qnBGM::getInstance()->getFile(), played) << '"' << bgm << '"';
+    }
+}
+
+/// What the battle decodes for itself stalls the frame that first shows it, so the screen before loads it all.
+TEST_F(StageStart, TheBattleLoadsNoPictureOfItsOwn)
+{
+    // The field fills up with enemies and troops here, and the gun and the magic hit many.
+    bootIntoRegion(76);
+    save().addAsset(Resource::Prisoner, 1000);
+    play("wait 0.1");
+    const std::size_t loaded = rt::director().textures().count();
+    for (int second = 0; second < 20; ++second) {
+        play("tap 870 90\ntap 700 90\ndown 700 250");
+        for (int quarter = 0; quarter < 4; ++quarter) {
+            tower().setHealth(tower().getMaxHealth());
+            play("wait 0.25");
+        }
+        play("up 700 250");
+        ASSERT_FALSE(stage().isEndStage());
+        ASSERT_EQ(rt::director().textures().count(), loaded) << "after " << second << " s";
     }
 }
 

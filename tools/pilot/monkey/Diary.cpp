@@ -7,12 +7,14 @@
 #include "game/data/ids/States.h"
 #include "game/data/save/qnSave.h"
 #include "runtime/scene/Layer.h"
+#include "tools/pilot/Memory.h"
 #include "tools/pilot/Pilot.h"
 #include "tools/pilot/monkey/Survey.h"
 
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <cmath>
 
 namespace pilot {
 
@@ -46,6 +48,19 @@ void Diary::noteBattle()
         m_bossStages.insert(stage);
 }
 
+bool Diary::isHomeToNote(const Pilot& pilot) const
+{
+    // By then the base has dropped what the screens before it used.
+    constexpr double SETTLING_SECONDS = 1;
+    return pilot.state() == StateName::MAIN && secondsInScene() >= SETTLING_SECONDS && m_homeNotedIn != m_sceneCount;
+}
+
+void Diary::noteHomeMemory()
+{
+    m_homeNotedIn = m_sceneCount;
+    m_homeMemory.push_back({m_seconds, residentMegabytes()});
+}
+
 void Diary::noteEndlessBattle()
 {
     m_endlessStages.insert(qnGame::getInstance()->getCurrentStageId());
@@ -65,6 +80,25 @@ std::string Diary::summary() const
                                   {"lost", progress.failCount},
                                   {"fished", progress.fishingCount},
                                   {"raced", progress.racingCount}}
+        .dump();
+}
+
+std::string Diary::memorySummary(double window) const
+{
+    // Empty where the monkey was never at home in that time.
+    const auto lowestAndHighest = [this](double from, double to) {
+        std::vector<long> megabytes;
+        for (const Sample& sample : m_homeMemory)
+            if (sample.seconds >= from && sample.seconds <= to)
+                megabytes.push_back(std::lround(sample.megabytes));
+        if (megabytes.empty())
+            return megabytes;
+        const auto [lowest, highest] = std::ranges::minmax(megabytes);
+        return std::vector{lowest, highest};
+    };
+    return nlohmann::ordered_json{{"peakMB", std::lround(peakResidentMegabytes())},
+                                  {"homeFirstMB", lowestAndHighest(0, window)},
+                                  {"homeLastMB", lowestAndHighest(m_seconds - window, m_seconds)}}
         .dump();
 }
 

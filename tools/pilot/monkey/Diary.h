@@ -5,6 +5,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace rt {
 class Node;
@@ -23,6 +24,10 @@ public:
     void noteExit() { ++m_exits; }
     /// The running battle has gone on for longer than the monkey cares to fight.
     void noteEndlessBattle();
+    /// True once a visit to the home base, when it has settled.
+    bool isHomeToNote(const Pilot& pilot) const;
+    /// Of the process as it is.
+    void noteHomeMemory();
 
     double seconds() const { return m_seconds; }
     int sceneCount() const { return m_sceneCount; }
@@ -32,8 +37,16 @@ public:
 
     /// One line of JSON.
     std::string summary() const;
+    /// One line of JSON: the most that the process has held, and the least and most that it held on coming home in the
+    /// first and in the last `window` seconds. Unlike the summary, it differs from one run of a seed to the next.
+    std::string memorySummary(double window) const;
 
 private:
+    struct Sample {
+        double seconds;
+        double megabytes;
+    };
+
     void noteBattle();
 
     double m_seconds = 0;
@@ -48,6 +61,8 @@ private:
     std::set<std::string> m_stages;
     std::set<std::string> m_bossStages; ///< Those in which a boss came.
     std::set<std::string> m_endlessStages;
+    std::vector<Sample> m_homeMemory; ///< Resident, once a visit to the base.
+    int m_homeNotedIn = 0;            ///< The scene of the latest.
 };
 
 } // namespace pilot

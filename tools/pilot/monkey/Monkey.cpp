@@ -16,7 +16,7 @@
 #include <glm/common.hpp>
 
 #include <cmath>
-#include <ostream>
+#include <iostream>
 #include <random>
 
 namespace pilot {
@@ -28,6 +28,7 @@ constexpr double STUCK_IN_SCENE = 1200;
 constexpr double BATTLE_PATIENCE = 420;
 constexpr double YOUNG_SCENE = 20; ///< A later restart could free a game that is stuck.
 constexpr double DRAW_PERIOD = 180;
+constexpr double MEMORY_WINDOW = 600; ///< At the start and at the end, to show whether memory climbs.
 constexpr double LONGEST_REST = 1.5;
 constexpr double LONGEST_DRAG = 1.5;
 constexpr double LONGEST_CLOCK_JUMP = 400.0 * SECONDS_PER_DAY;
@@ -141,6 +142,11 @@ void Monkey::look()
     if (isNews || m_diary.seconds() >= m_nextDraw) {
         m_pilot.countDrawCalls();
         m_nextDraw = m_diary.seconds() + DRAW_PERIOD;
+    }
+    if (m_diary.isHomeToNote(m_pilot)) {
+        // The driver keeps what the latest frame drawn has used, which must not be a battle's.
+        m_pilot.countDrawCalls();
+        m_diary.noteHomeMemory();
     }
 }
 
@@ -301,6 +307,7 @@ void playMonkey(Pilot& pilot, double seconds)
         throw Failure("after " + std::to_string(std::lround(monkey.diary().seconds())) + " s: " + failure.what());
     }
     pilot.output() << monkey.diary().summary() << std::endl;
+    std::clog << monkey.diary().memorySummary(MEMORY_WINDOW) << std::endl;
 }
 
 } // namespace pilot
