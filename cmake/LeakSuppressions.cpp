@@ -6,7 +6,8 @@ extern "C" const char* __lsan_default_suppressions()
     return "leak:libEGL_mesa.so\n"
            "leak:libGLX_mesa.so\n"
            "leak:_dri.so\n"
-           "leak:libharfbuzz.so\n";
+           "leak:libharfbuzz.so\n"
+           "leak:libdbus-1.so\n";
 }
 
 /// This compiler's sanitizers misread the dynamic thread-local storage of the C library, which can crash the leak check
