@@ -83,6 +83,23 @@ protected:
     static qnDefaultObject& tower() { return *qnBattle::getTower(); }
     static int gold() { return save().getAsset(Resource::Gold); }
 
+    /// Region 76's horde, fought a second at a time with the gun, the magic and the troops. It breaks a new castle
+    /// within a second, so the castle's health is kept up four times a second. `afterEachSecond(second)` checks.
+    template <class Check>
+    void fightTheCrowd(int seconds, Check afterEachSecond)
+    {
+        for (int second = 0; second < seconds; ++second) {
+            play("tap 870 90\ntap 700 90\ndown 700 250");
+            for (int quarter = 0; quarter < 4; ++quarter) {
+                tower().setHealth(tower().getMaxHealth());
+                play("wait 0.25");
+            }
+            play("up 700 250");
+            ASSERT_FALSE(stage().isEndStage());
+            afterEachSecond(second);
+        }
+    }
+
 private:
     static bool holdsCutScene(const rt::Node& node)
     {

@@ -253,17 +253,7 @@ TEST_F(Hud, ABusyBattleFrameTakesAtMostSixtyDrawCalls)
     // A new castle kills little here, so the field fills up with enemies and troops.
     bootIntoRegion(76);
     save().addAsset(Resource::Prisoner, 1000);
-    // The horde here breaks a new castle within a second, so its health is kept up four times a second.
-    for (int second = 0; second < 40; ++second) {
-        play("tap 870 90\ntap 700 90\ndown 700 250");
-        for (int quarter = 0; quarter < 4; ++quarter) {
-            tower().setHealth(tower().getMaxHealth());
-            play("wait 0.25");
-        }
-        play("up 700 250");
-        ASSERT_FALSE(stage().isEndStage());
-        EXPECT_LE(pilot().countDrawCalls(), 60);
-    }
+    fightTheCrowd(40, [this](int) { EXPECT_LE(pilot().countDrawCalls(), 60); });
 }
 
 } // namespace

@@ -32,16 +32,8 @@ TEST_F(StageStart, TheBattleLoadsNoPictureOfItsOwn)
     save().addAsset(Resource::Prisoner, 1000);
     play("wait 0.1");
     const std::size_t loaded = rt::director().textures().count();
-    for (int second = 0; second < 20; ++second) {
-        play("tap 870 90\ntap 700 90\ndown 700 250");
-        for (int quarter = 0; quarter < 4; ++quarter) {
-            tower().setHealth(tower().getMaxHealth());
-            play("wait 0.25");
-        }
-        play("up 700 250");
-        ASSERT_FALSE(stage().isEndStage());
-        ASSERT_EQ(rt::director().textures().count(), loaded) << "after " << second << " s";
-    }
+    fightTheCrowd(
+        20, [&](int second) { ASSERT_EQ(rt::director().textures().count(), loaded) << "after " << second << " s"; });
 }
 
 } // namespace
