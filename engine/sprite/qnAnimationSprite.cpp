@@ -4,6 +4,7 @@
 
 void qnAnimationSprite::setAnimation(const std::vector<qnAniData>& keys, float endFrame, bool loop)
 {
+    wakeActions();
     m_steps.clear();
     for (const qnAniData& key : keys)
         m_steps.push_back({key.time, key.position, key.alpha, key.sprite});
@@ -22,6 +23,7 @@ void qnAnimationSprite::setAnimation(const std::vector<qnAniData>& keys, float e
 
 void qnAnimationSprite::setRepeatFrameId(int startIndex, int endIndex)
 {
+    wakeActions();
     if (m_steps.empty())
         return;
     const int lastIndex = getEndFrameId() - 1;
@@ -33,7 +35,9 @@ void qnAnimationSprite::setRepeatFrameId(int startIndex, int endIndex)
 
 void qnAnimationSprite::update(float dt)
 {
-    if (!m_steps.empty())
+    // Once it has played out, its clock stands still, since time changes nothing then; so one that is played backwards
+    // afterwards starts back at once, however long it had stood.
+    if (!m_steps.empty() && !(hasPlayedOut() && m_animationRatio >= 0))
         m_clock += m_animationRatio * dt;
     if (m_loop && m_clock > m_endFrame)
         startNextPass();
@@ -41,6 +45,19 @@ void qnAnimationSprite::update(float dt)
         animate();
     if (m_selfRemoveWhenEndAnimation && isEndAnimation())
         removeFromParent();
+}
+
+bool qnAnimationSprite::hasPlayedOut() const
+{
+    // Strictly past both, so that every comparison of the clock comes out as it would had the clock run on.
+    return !m_loop && !m_steps.empty() && m_clock > m_endFrame && m_clock > m_steps.back().time;
+}
+
+bool qnAnimationSprite::isAtRest() const
+{
+    if (m_selfRemoveWhenEndAnimation)
+        return false;
+    return m_steps.empty() ? !m_loop : hasPlayedOut() && m_animationRatio >= 0;
 }
 
 void qnAnimationSprite::startNextPass()
@@ -105,6 +122,7 @@ qnSprite* qnAnimationSprite::getSpriteShownFor(int keyIndex) const
 
 void qnAnimationSprite::resetAnimation()
 {
+    wakeActions();
     m_clock = 0;
     m_frameId = 0;
     update(0);
@@ -112,26 +130,74 @@ void qnAnimationSprite::resetAnimation()
 
 void qnAnimationSprite::setReverseAnimation(bool reverse)
 {
+    wakeActions();
     m_reverse = reverse;
     resetAnimation();
 }
 
 void qnAnimationSprite::setLoopCnt(int count)
 {
+    wakeActions();
     m_loopCnt = count;
     m_loop = true;
 }
 
+void qnAnimationSprite::setAnimationRatio(float ratio)
+{
+    wakeActions();
+    m_animationRatio = ratio;
+}
+
+void qnAnimationSprite::setUseAnimationAlpha(bool use)
+{
+    wakeActions();
+    m_useAnimationAlpha = use;
+}
+
+void qnAnimationSprite::setSelfRemoveWhenEndAnimation(bool remove)
+{
+    wakeActions();
+    qnSpriteGroup::setSelfRemoveWhenEndAnimation(remove);
+}
+
 void qnAnimationSprite::setFlipX(bool flip)
 {
+    wakeActions();
     m_flipX = flip;
     qnSpriteGroup::setFlipX(flip);
 }
 
 void qnAnimationSprite::setFlipY(bool flip)
 {
+    wakeActions();
     m_flipY = flip;
     qnSpriteGroup::setFlipY(flip);
+}
+
+// The members' look is the animation's to set again, so a change to it wakes the animation.
+
+void qnAnimationSprite::setAlpha(float alpha)
+{
+    wakeActions();
+    qnSpriteGroup::setAlpha(alpha);
+}
+
+void qnAnimationSprite::setColor(const qnColorF& color)
+{
+    wakeActions();
+    qnSpriteGroup::setColor(color);
+}
+
+void qnAnimationSprite::setOpacity(int opacity)
+{
+    wakeActions();
+    qnSpriteGroup::setOpacity(opacity);
+}
+
+void qnAnimationSprite::clearTextures(bool remove)
+{
+    wakeActions();
+    qnSpriteGroup::clearTextures(remove);
 }
 
 std::optional<rt::Vec2> qnAnimationSprite::getCollisionReach() const

@@ -21,6 +21,10 @@ public:
     float getEndFrame() const { return m_endFrame; }
 
     void update(float dt) override;
+    /// Whether no further update can change anything until the animation is changed: it has played out (it does not
+    /// loop, and its clock is past its end and its last key), it does not run backwards and does not remove itself.
+    /// Each change of the animation wakes its actions.
+    bool isAtRest() const;
 
     bool isSpriteAnimation() const override { return true; }
     bool isEndAnimation() const override { return !m_loop && m_clock >= m_endFrame; }
@@ -32,16 +36,22 @@ public:
     /// Shows the children in reverse order; positions and alpha still run forward.
     void setReverseAnimation(bool reverse) override;
     void setLoopCnt(int count) override;
-    void setAnimationRatio(float ratio) override { m_animationRatio = ratio; }
-    void setUseAnimationAlpha(bool use) override { m_useAnimationAlpha = use; }
+    void setAnimationRatio(float ratio) override;
+    void setUseAnimationAlpha(bool use) override;
+    void setSelfRemoveWhenEndAnimation(bool remove) override;
 
     void setFlipX(bool flip) override;
     void setFlipY(bool flip) override;
+    void setAlpha(float alpha) override;
+    void setColor(const qnColorF& color) override;
+    void setOpacity(int opacity) override;
+    void clearTextures(bool remove) override;
     rt::Vec2 getAnchorPoint() const override { return getCurrentAnchorPoint(); }
     qnRect<float> getCollisionRect(CVector2<float> position, float scale) const override;
     std::optional<rt::Vec2> getCollisionReach() const override;
 
 private:
+    bool hasPlayedOut() const;
     void startNextPass();
     void animate();
     void show(int keyIndex, CVector2<float> position, float alpha);
@@ -72,14 +82,21 @@ private:
     bool m_useAnimationAlpha = false;
 };
 
-/// The action that drives an animation: it hands every frame's time to its node's update, and never ends.
+/// The action that drives an animation: it hands every frame's time to its node's update, and never ends. Once the
+/// animation has come to rest, and nothing else acts on it, the scheduler passes over it until it is changed.
 class qnAnimate : public rt::Action {
 public:
     static rt::ActionPtr create() { return std::make_unique<qnAnimate>(); }
 
+    void start(rt::Node& target) override { m_animation = dynamic_cast<qnAnimationSprite*>(&target); }
     std::optional<float> step(rt::Node& target, float dt) override
     {
         target.update(dt);
+        if (m_animation && m_animation->isAtRest() && target.countRunningActions() == 1)
+            target.restActions();
         return std::nullopt;
     }
+
+private:
+    qnAnimationSprite* m_animation = nullptr;
 };

@@ -82,7 +82,7 @@ public:
     /// Lets the keys' alpha fade the picture.
     virtual void setUseAnimationAlpha(bool /*use*/) {}
     /// Only an animation heeds it.
-    void setSelfRemoveWhenEndAnimation(bool remove) { m_selfRemoveWhenEndAnimation = remove; }
+    virtual void setSelfRemoveWhenEndAnimation(bool remove) { m_selfRemoveWhenEndAnimation = remove; }
 
 protected:
     float m_alpha = 1;

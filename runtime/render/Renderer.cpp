@@ -209,12 +209,14 @@ void Renderer::endFrame()
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m_indexBuffer);
     for (const GLuint attribute : {Shader::POSITION, Shader::TEXTURE_COORDINATE, Shader::COLOR})
         glEnableVertexAttribArray(attribute);
-    if (!std::exchange(m_hasDrawn, true))
-        prepareSharedCalls();
     for (std::span<const Batch> rest = m_batches; !rest.empty();) {
         const auto excess = std::max<std::ptrdiff_t>(0, m_drawCalls + std::ssize(rest) - DRAW_CALL_BUDGET);
         rest = rest.subspan(submitTogether(rest.first(std::min<std::size_t>(1 + excess, rest.size()))));
     }
+    // After the frame's own calls: a software rasteriser builds a shader first used in the first call of its context
+    // again for the calls that follow, which would stall the first crowded frame all the same.
+    if (m_drawCalls > 0 && !std::exchange(m_hasDrawn, true))
+        prepareSharedCalls();
 }
 
 bool Renderer::mayShareCall(const Batch& batch, const Batch& first) const
@@ -226,7 +228,7 @@ bool Renderer::mayShareCall(const Batch& batch, const Batch& first) const
 }
 
 /// The first crowded frame, which may well come in a battle, would otherwise wait for the driver to build the shader.
-/// The spare texture is clear, so the pixel drawn keeps its colour.
+/// The spare texture is clear, so the pixel drawn keeps its colour. Done at the end of the first frame that has drawn.
 void Renderer::prepareSharedCalls()
 {
     for (int unit = 0; unit < Shader::TEXTURE_UNITS; ++unit)

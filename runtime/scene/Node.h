@@ -129,7 +129,15 @@ public:
 
     /// See action/Actions.h.
     void runAction(std::unique_ptr<Action> action);
+    /// Also wakes the actions.
     void stopAllActions();
+    /// Those that have not been stopped.
+    std::size_t countRunningActions() const;
+    /// For actions that would change nothing until something else changes the node: the scheduler passes over them
+    /// until `wakeActions`, or until an action is run or stopped. An action may put its own node to rest in its step.
+    void restActions();
+    void wakeActions();
+    bool areActionsResting() const;
     /// Has update() called every frame, after that of every node that asked earlier.
     void scheduleUpdate();
     void unscheduleUpdate();

@@ -34,13 +34,41 @@ void Node::runAction(std::unique_ptr<Action> action)
     action->start(*this);
     tasks().actions.push_back({std::move(action)});
     m_tasks->acting.join(director().scheduler().m_acting, *this);
+    m_tasks->acting.setResting(false);
 }
 
 void Node::stopAllActions()
 {
+    if (!m_tasks)
+        return;
+    for (auto& running : m_tasks->actions)
+        running.stopped = true;
+    // So that the next step drops them.
+    m_tasks->acting.setResting(false);
+}
+
+std::size_t Node::countRunningActions() const
+{
+    return m_tasks ? static_cast<std::size_t>(
+                         std::ranges::count(m_tasks->actions, false, &NodeTasks::RunningAction::stopped))
+                   : 0;
+}
+
+void Node::restActions()
+{
     if (m_tasks)
-        for (auto& running : m_tasks->actions)
-            running.stopped = true;
+        m_tasks->acting.setResting(true);
+}
+
+void Node::wakeActions()
+{
+    if (m_tasks)
+        m_tasks->acting.setResting(false);
+}
+
+bool Node::areActionsResting() const
+{
+    return m_tasks && m_tasks->acting.isResting();
 }
 
 void Node::scheduleUpdate()

@@ -15,6 +15,17 @@ void Enrolment::join(Roster& roster, Node& node)
     roster.m_entries.push_back({&node, this});
 }
 
+void Enrolment::setResting(bool resting)
+{
+    if (m_roster)
+        m_roster->m_entries[m_index].resting = resting;
+}
+
+bool Enrolment::isResting() const
+{
+    return m_roster && m_roster->m_entries[m_index].resting;
+}
+
 void Enrolment::leave()
 {
     if (!m_roster)
@@ -37,6 +48,8 @@ void Roster::walk(void (*visit)(Node&, float), float dt)
     if (m_gaps > m_entries.size() - m_gaps)
         closeGaps();
     for (std::size_t i = 0, count = m_entries.size(); i < count; ++i) {
+        if (m_entries[i].resting)
+            continue;
         Node* node = m_entries[i].node;
         if (node && node->isRunning() && !node->isPaused())
             visit(*node, dt);

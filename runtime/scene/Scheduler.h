@@ -21,6 +21,9 @@ public:
     /// At the end of the roster, unless it has a place already.
     void join(Roster& roster, Node& node);
     void leave();
+    /// A node at rest keeps its place, but the walks pass over it until it is woken. Without a place, nothing.
+    void setResting(bool resting);
+    bool isResting() const;
 
 private:
     friend class Roster;
@@ -46,6 +49,7 @@ private:
     struct Entry {
         Node* node; ///< Null once it has left.
         Enrolment* enrolment;
+        bool resting = false;
     };
 
     void closeGaps();

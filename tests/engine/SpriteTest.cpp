@@ -151,6 +151,71 @@ TEST_F(Sprites, AnimationRunsWithTheSceneAndCanRemoveItself)
     EXPECT_EQ(slide.get(), nullptr);
 }
 
+TEST_F(Sprites, AnAnimationAtRestPlaysOnAsBeforeAfterEveryChange)
+{
+    // Each change is made to an animation that the scene steps, which rests once it has ended, and to a twin that is
+    // updated by hand every frame and so never rests; the two must show the same.
+    struct Case {
+        const char* name;
+        std::function<void(qnSprite&)> change;
+    };
+    const Case cases[] = {
+        {"reset", [](qnSprite& s) { s.resetAnimation(); }},
+        {"reverse", [](qnSprite& s) { s.setReverseAnimation(true); }},
+        {"loop", [](qnSprite& s) { s.setLoopCnt(2); }},
+        {"flip", [](qnSprite& s) { s.setFlipX(true); }},
+        {"backwards", [](qnSprite& s) { s.setAnimationRatio(-1); }},
+        {"alpha", [](qnSprite& s) { s.setAlpha(0.3f); }},
+        {"opacity", [](qnSprite& s) { s.setOpacity(40); }},
+        {"colour",
+         [](qnSprite& s) {
+             s.setColor({1, 1, 1, 0.2f});
+         }},
+        {"own alpha",
+         [](qnSprite& s) {
+             s.setUseAnimationAlpha(false);
+             s.setAlpha(0.3f);
+             s.setUseAnimationAlpha(true);
+         }},
+        {"self-removal", [](qnSprite& s) { s.setSelfRemoveWhenEndAnimation(true); }},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.name);
+        const rt::Ref<qnSprite> stepped = show("slide");
+        const rt::Ref<qnSprite> twin = show("slide");
+        twin->stopAllActions();
+        for (qnSprite* slide : {stepped.get(), twin.get()})
+            slide->setUseAnimationAlpha(true);
+        const auto frames = [&](int count) {
+            for (int i = 0; i < count; ++i) {
+                step();
+                twin->update(FRAME_SECONDS);
+            }
+        };
+        frames(90);
+        EXPECT_TRUE(stepped->isEndAnimation());
+        EXPECT_TRUE(stepped->areActionsResting());
+
+        each.change(*stepped);
+        each.change(*twin);
+        for (int frame = 0; frame < 40; ++frame) {
+            frames(1);
+            SCOPED_TRACE(frame);
+            ASSERT_EQ(stepped->getParent() != nullptr, twin->getParent() != nullptr);
+            ASSERT_EQ(shown(stepped), shown(twin));
+            EXPECT_EQ(stepped->getFrameId(), twin->getFrameId());
+            EXPECT_EQ(stepped->isEndAnimation(), twin->isEndAnimation());
+            const qnSprite* key = stepped->getCurrentSprite();
+            const qnSprite* twinKey = twin->getCurrentSprite();
+            EXPECT_EQ(key->getPosition(), twinKey->getPosition());
+            EXPECT_EQ(key->getAlpha(), twinKey->getAlpha());
+            EXPECT_EQ(key->getOpacity(), twinKey->getOpacity());
+        }
+        stepped->removeFromParent();
+        twin->removeFromParent();
+    }
+}
+
 TEST_F(Sprites, ListShowsOneStateAndRestartsItOnlyOnAChange)
 {
     auto* unit = dynamic_cast<qnSpriteList*>(show("unit"));

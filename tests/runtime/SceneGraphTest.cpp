@@ -215,5 +215,44 @@ TEST_F(SceneGraph, ActionsComposeAndHandOnUnusedTime)
     EXPECT_FALSE(node->getParent());
 }
 
+TEST_F(SceneGraph, ActionsAtRestArePassedOverUntilTheNodeIsWoken)
+{
+    /// Counts its steps, and puts its node to rest at the third.
+    struct Dozer : Action {
+        explicit Dozer(int& counter) : steps(counter) {}
+        std::optional<float> step(Node& target, float /*dt*/) override
+        {
+            if (++steps == 3)
+                target.restActions();
+            return std::nullopt;
+        }
+        int& steps;
+    };
+    Node* node = add(m_scene, 0);
+    int steps = 0;
+    node->runAction(std::make_unique<Dozer>(steps));
+    step(5);
+    EXPECT_EQ(steps, 3);
+    EXPECT_TRUE(node->areActionsResting());
+
+    node->wakeActions();
+    step(2);
+    EXPECT_EQ(steps, 5);
+
+    node->restActions();
+    node->runAction(moveTo(2 * FRAME, {10, 0}));
+    EXPECT_FALSE(node->areActionsResting()) << "a new action wakes the others";
+    step(2);
+    EXPECT_EQ(steps, 7);
+    EXPECT_THAT(node->getPosition(), IsAt(10, 0));
+
+    node->restActions();
+    node->stopAllActions();
+    step();
+    EXPECT_EQ(steps, 7);
+    EXPECT_EQ(node->countRunningActions(), 0u);
+    EXPECT_FALSE(node->areActionsResting()) << "the stopped actions are dropped, and the node leaves the roster";
+}
+
 } // namespace
 } // namespace rt
