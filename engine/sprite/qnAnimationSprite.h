@@ -23,7 +23,8 @@ public:
     void update(float dt) override;
     /// Whether no further update can change anything until the animation is changed: it has played out (it does not
     /// loop, and its clock is past its end and its last key), it does not run backwards and does not remove itself.
-    /// Each change of the animation wakes its actions.
+    /// Each change of the animation wakes its actions. The shown key's position and alpha belong to the animation, so
+    /// whoever changes them goes through the animation.
     bool isAtRest() const;
 
     bool isSpriteAnimation() const override { return true; }

@@ -3,6 +3,7 @@
 #include "engine/sprite/qnSpriteList.h"
 #include "engine/sprite/qnSpriteManager.h"
 #include "engine/util/qnPause.h"
+#include "runtime/action/Actions.h"
 #include "runtime/render/Texture.h"
 #include "tests/engine/EngineTest.h"
 
@@ -153,11 +154,20 @@ TEST_F(Sprites, AnimationRunsWithTheSceneAndCanRemoveItself)
 
 TEST_F(Sprites, AnAnimationAtRestPlaysOnAsBeforeAfterEveryChange)
 {
-    // Each change is made to an animation that the scene steps, which rests once it has ended, and to a twin that is
-    // updated by hand every frame and so never rests; the two must show the same.
+    // "late" has ended at 0.5 s, but runs on to its last key at 1 s.
+    addResources(R"(<anisprite id="late" endframe="0.5">
+        <anidata sprite="a" frame="0"/> <anidata sprite="b" frame="1" pos="10,0"/>
+    </anisprite>)");
+    // Each change is made to an animation that the scene steps, which rests once it has played out, and to a twin that
+    // is updated by hand every frame and so never rests; the two must show the same.
+    using Change = std::function<void(qnSprite&)>;
     struct Case {
         const char* name;
-        std::function<void(qnSprite&)> change;
+        Change change;
+        Change before = [](qnSprite&) {};
+        const char* id = "slide";
+        int framesBefore = 90;
+        bool restsBefore = true;
     };
     const Case cases[] = {
         {"reset", [](qnSprite& s) { s.resetAnimation(); }},
@@ -171,30 +181,37 @@ TEST_F(Sprites, AnAnimationAtRestPlaysOnAsBeforeAfterEveryChange)
          [](qnSprite& s) {
              s.setColor({1, 1, 1, 0.2f});
          }},
-        {"own alpha",
+        {"own alpha", [](qnSprite& s) { s.setUseAnimationAlpha(true); },
          [](qnSprite& s) {
              s.setUseAnimationAlpha(false);
              s.setAlpha(0.3f);
-             s.setUseAnimationAlpha(true);
          }},
         {"self-removal", [](qnSprite& s) { s.setSelfRemoveWhenEndAnimation(true); }},
+        {"textures cleared", [](qnSprite& s) { s.clearTextures(false); }},
+        {"moved",
+         [](qnSprite& s) {
+             s.runAction(rt::act::moveTo(0.5f, {100, 0}));
+         }},
+        {"ended before its last key", [](qnSprite&) {}, [](qnSprite&) {}, "late", 45, false},
     };
     for (const Case& each : cases) {
         SCOPED_TRACE(each.name);
-        const rt::Ref<qnSprite> stepped = show("slide");
-        const rt::Ref<qnSprite> twin = show("slide");
+        const rt::Ref<qnSprite> stepped = show(each.id);
+        const rt::Ref<qnSprite> twin = show(each.id);
         twin->stopAllActions();
-        for (qnSprite* slide : {stepped.get(), twin.get()})
-            slide->setUseAnimationAlpha(true);
+        for (qnSprite* animation : {stepped.get(), twin.get()}) {
+            animation->setUseAnimationAlpha(true);
+            each.before(*animation);
+        }
         const auto frames = [&](int count) {
             for (int i = 0; i < count; ++i) {
                 step();
                 twin->update(FRAME_SECONDS);
             }
         };
-        frames(90);
+        frames(each.framesBefore);
         EXPECT_TRUE(stepped->isEndAnimation());
-        EXPECT_TRUE(stepped->areActionsResting());
+        EXPECT_EQ(stepped->areActionsResting(), each.restsBefore);
 
         each.change(*stepped);
         each.change(*twin);
@@ -203,6 +220,7 @@ TEST_F(Sprites, AnAnimationAtRestPlaysOnAsBeforeAfterEveryChange)
             SCOPED_TRACE(frame);
             ASSERT_EQ(stepped->getParent() != nullptr, twin->getParent() != nullptr);
             ASSERT_EQ(shown(stepped), shown(twin));
+            EXPECT_EQ(stepped->getPosition(), twin->getPosition());
             EXPECT_EQ(stepped->getFrameId(), twin->getFrameId());
             EXPECT_EQ(stepped->isEndAnimation(), twin->isEndAnimation());
             const qnSprite* key = stepped->getCurrentSprite();

@@ -61,10 +61,21 @@ qnUnitList findBaseObjectList(qnUnitList candidates, rt::Vec2 point, const qnUni
 {
     std::erase_if(candidates,
                   [&](const qnDefaultObject* unit) { return !isOnSides(unit->getPos(), point, search.sides); });
-    if (search.max == 1 && !candidates.empty())
+    if (search.max == 1 && !candidates.empty()) {
         candidates.front() = *std::ranges::min_element(candidates, distanceCompare(point));
-    else
-        std::ranges::stable_sort(candidates, distanceCompare(point));
+    } else {
+        // Each distance is measured once, not at every comparison.
+        struct Ranked {
+            float distance;
+            qnDefaultObject* unit;
+        };
+        std::vector<Ranked> ranked;
+        ranked.reserve(candidates.size());
+        for (qnDefaultObject* unit : candidates)
+            ranked.push_back({getSquaredDistance(unit, point), unit});
+        std::ranges::stable_sort(ranked, std::ranges::less{}, &Ranked::distance);
+        std::ranges::transform(ranked, candidates.begin(), &Ranked::unit);
+    }
     if (search.max > 0 && std::ssize(candidates) > search.max)
         candidates.resize(search.max);
     return candidates;

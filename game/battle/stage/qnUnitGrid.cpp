@@ -144,7 +144,8 @@ bool qnUnitGrid::gather(const qnRect<float>& box, Faction list, std::size_t walk
             return;
         entry.stamp = m_stamp;
         if ((list == Faction::Any || entry.faction == list) && (entry.everywhere || meets(entry.box, wide)))
-            m_taken.push_back(slot);
+            m_taken.emplace_back(list == Faction::Any ? entry.order : static_cast<std::uint64_t>(entry.factionRank),
+                                 slot);
     };
     for (int column = cells.left; column <= cells.right; ++column) {
         for (int row = cells.bottom; row <= cells.top; ++row) {
@@ -155,12 +156,9 @@ bool qnUnitGrid::gather(const qnRect<float>& box, Faction list, std::size_t walk
     for (const std::uint32_t slot : m_everywhere)
         consider(slot);
 
-    const auto rank = [&](std::uint32_t slot) {
-        const Entry& entry = m_entries[slot];
-        return list == Faction::Any ? entry.order : static_cast<std::uint64_t>(entry.factionRank);
-    };
-    std::ranges::sort(m_taken, std::ranges::greater{}, rank);
-    for (const std::uint32_t slot : m_taken)
+    // The rank is read once for each entry, not at every comparison.
+    std::ranges::sort(m_taken, std::ranges::greater{}, &std::pair<std::uint64_t, std::uint32_t>::first);
+    for (const auto& [rank, slot] : m_taken)
         found.push_back(m_entries[slot].unit);
     return true;
 }

@@ -38,11 +38,11 @@ private:
 /// known is given for every box.
 class qnUnitGrid {
 public:
-    static constexpr float CELL_SIZE = 64;
+    static constexpr float CELL_SIZE = 32;
     /// Rows above the top one fall into it, and columns beyond the outermost ones into those.
-    static constexpr int ROWS = 16;
-    static constexpr int FIRST_COLUMN = -64;
-    static constexpr int LAST_COLUMN = 1023;
+    static constexpr int ROWS = 32;
+    static constexpr int FIRST_COLUMN = -128;
+    static constexpr int LAST_COLUMN = 2047;
 
     qnUnitGrid() = default;
     qnUnitGrid(const qnUnitGrid&) = delete;
@@ -106,7 +106,8 @@ private:
     int m_firstColumn = 0;
     int m_columnCount = 0;
     std::vector<std::uint32_t> m_everywhere;
-    mutable std::vector<std::uint32_t> m_taken;
+    /// The rank in the list searched, and the slot, of each entry that a gathering takes.
+    mutable std::vector<std::pair<std::uint64_t, std::uint32_t>> m_taken;
     std::uint64_t m_nextOrder = 0;
     mutable std::uint64_t m_stamp = 0;
 };
