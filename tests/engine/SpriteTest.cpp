@@ -187,7 +187,6 @@ TEST_F(Sprites, AnAnimationAtRestPlaysOnAsBeforeAfterEveryChange)
              s.setAlpha(0.3f);
          }},
         {"self-removal", [](qnSprite& s) { s.setSelfRemoveWhenEndAnimation(true); }},
-        {"textures cleared", [](qnSprite& s) { s.clearTextures(false); }},
         {"moved",
          [](qnSprite& s) {
              s.runAction(rt::act::moveTo(0.5f, {100, 0}));

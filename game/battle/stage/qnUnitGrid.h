@@ -39,7 +39,7 @@ private:
 class qnUnitGrid {
 public:
     static constexpr float CELL_SIZE = 32;
-    /// Rows above the top one fall into it, and columns beyond the outermost ones into those.
+    /// Rows beyond the top or the bottom one fall into it, and columns beyond the outermost ones into those.
     static constexpr int ROWS = 32;
     static constexpr int FIRST_COLUMN = -128;
     static constexpr int LAST_COLUMN = 2047;
