@@ -29,8 +29,9 @@ void qnAnimationSprite::setRepeatFrameId(int startIndex, int endIndex)
     const int lastIndex = getEndFrameId() - 1;
     m_repeatIndex = std::clamp(startIndex, 0, lastIndex);
     m_repeatStart = m_steps[m_repeatIndex].time;
-    const int repeatEndIndex = std::clamp(endIndex, 0, lastIndex);
-    m_repeatEnd = repeatEndIndex < lastIndex ? m_steps[repeatEndIndex + 1].time : m_endFrame;
+    // The range ends where the key after the last one that it holds begins, so an end of -1 holds the first key's
+    // moment alone.
+    m_repeatEnd = endIndex < lastIndex ? m_steps[std::clamp(endIndex + 1, 0, lastIndex)].time : m_endFrame;
 }
 
 void qnAnimationSprite::update(float dt)

@@ -14,7 +14,8 @@ public:
 
     /// Called once. The keys' sprites become children; a key that has none shows nothing.
     void setAnimation(const std::vector<qnAniData>& keys, float endFrame, bool loop);
-    /// Both keys are part of the range. An index outside the keys counts as the nearest key.
+    /// Both keys are part of the range, which ends as the key after the last one begins; an end before the first key
+    /// ends it as the first key begins. A start outside the keys counts as the nearest key.
     void setRepeatFrameId(int startIndex, int endIndex);
 
     /// The clock value at which the running pass ends: the whole duration, until the first pass has wrapped.

@@ -123,17 +123,30 @@ TEST_F(Sprites, AnimationInterpolatesBetweenTheKeysAroundItsClock)
 
 TEST_F(Sprites, LaterPassesRepeatTheRangeUntilTheCountIsUsedUp)
 {
-    qnSprite* walk = show("walk");
-    walk->setLoopCnt(2);
-    std::string frames;
-    while (!walk->isEndAnimation() && frames.size() < 30) {
-        walk->update(0.12f);
-        frames += std::to_string(walk->getFrameId());
+    // Keys at 0, 0.2 and 0.5 s of 1 s. The range ends as the key after its last one begins: before the first key,
+    // that is at once.
+    addResources(
+        R"(<anisprite id="still" isloop="true" framesize="3" fps="10" framesequence="2 / 3/5" repeatframe="0,-1">
+                        <anidata sprite="a"/> <anidata sprite="b"/> <anidata sprite="c"/>
+                    </anisprite>)");
+    const std::pair<const char*, const char*> cases[] = {{"walk", "01112222"
+                                                                  "111"
+                                                                  "1"},
+                                                         {"still", "01112222"
+                                                                   "0"
+                                                                   "0"}};
+    for (const auto& [id, expected] : cases) {
+        SCOPED_TRACE(id);
+        qnSprite* animation = show(id);
+        animation->setLoopCnt(2);
+        std::string frames;
+        while (!animation->isEndAnimation() && frames.size() < 30) {
+            animation->update(0.12f);
+            frames += std::to_string(animation->getFrameId());
+        }
+        EXPECT_EQ(frames, expected);
+        EXPECT_FALSE(animation->isLoop());
     }
-    EXPECT_EQ(frames, "01112222"
-                      "111"
-                      "1");
-    EXPECT_FALSE(walk->isLoop());
 }
 
 TEST_F(Sprites, AnimationRunsWithTheSceneAndCanRemoveItself)

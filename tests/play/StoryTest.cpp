@@ -197,6 +197,9 @@ TEST_F(Story, AClosingSceneFollowsOnlyAWinHandsOverToTheResultAndPlaysOnce)
         EXPECT_FALSE(screen().hasSprite(Button::RESUME)) << "a cut-scene cannot be paused";
         watch(scene.file);
         waitForSprite("result_clear");
+        const float castleX = tower().getPos().x;
+        play("wait 2");
+        EXPECT_EQ(tower().getPos().x, castleX) << "the battle stays as the scene left it";
 
         restartAtHome();
         enterRegion(region);

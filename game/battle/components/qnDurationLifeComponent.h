@@ -5,7 +5,7 @@
 /// Removes its object when its time is up.
 class qnDurationLifeComponent : public qnObjectComponent {
 public:
-    qnDurationLifeComponent() : qnObjectComponent("duration_life", UpdateQueue::Behaviour) {}
+    qnDurationLifeComponent() : qnObjectComponent("duration_life", UpdateQueue::Lifetime) {}
 
     void init(float seconds) { m_remaining = seconds; }
 

@@ -5,7 +5,12 @@
 
 /// The order in which an object's components update and hear commands.
 namespace UpdateQueue {
-enum : int { Move = 1000, Behaviour = 2000, TowerBuff = 5000 };
+enum : int {
+    Move = 1000,
+    Lifetime = 1000, ///< Counted down with the moves, ahead of the unit's AI.
+    Behaviour = 2000,
+    TowerBuff = 5000,
+};
 }
 
 /// A component that is only ever attached to a unit.

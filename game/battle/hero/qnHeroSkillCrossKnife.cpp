@@ -44,6 +44,7 @@ void qnHeroSkillCrossKnife::initSkill(const qnDamageData& damage)
         if (knife) {
             map.getParent()->addChild(knife.get(), Z_KNIFE);
             knife->setRotation(degrees);
+            // Sized like all else on the window, or they would shrink beside the castle on a large one.
             knife->setScale(scale);
         }
         degrees = mirrorDegrees(degrees);

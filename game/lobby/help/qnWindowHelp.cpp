@@ -15,7 +15,7 @@ struct Caption {
     const char* textId;
     rt::Vec2 topLeft; ///< From the picture's top-left corner, y downward.
     rt::Vec2 box;
-    int koreanFontSize = FONT_SIZE;
+    int englishFontSize = FONT_SIZE;
 };
 
 constexpr Caption FIRST_PAGE_CAPTIONS[] = {
@@ -28,8 +28,8 @@ constexpr Caption FIRST_PAGE_CAPTIONS[] = {
 
 rt::Label* addCaption(rt::Node& picture, const Caption& caption)
 {
-    const bool korean = qnSave::getInstance()->getLanguage() == Language::Korean;
-    const TextLook look{.size = korean ? caption.koreanFontSize : FONT_SIZE,
+    const bool english = qnSave::getInstance()->getLanguage() == Language::English;
+    const TextLook look{.size = english ? caption.englishFontSize : FONT_SIZE,
                         .box = caption.box,
                         .horizontal = rt::HAlign::Centre,
                         .vertical = rt::VAlign::Centre};

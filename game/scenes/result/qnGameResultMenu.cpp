@@ -1,4 +1,3 @@
-#include "engine/core/qnEngineRoot.h"
 #include "engine/services/qnAnalytics.h"
 #include "engine/util/qnLib.h"
 #include "game/data/hub/qnGame.h"
@@ -11,6 +10,7 @@
 #include "game/scenes/widgets/CornerButtons.h"
 #include "game/ui/Sounds.h"
 #include "game/ui/Texts.h"
+#include "game/ui/windows/qnPopupWindowManager.h"
 
 namespace {
 
@@ -152,6 +152,6 @@ void qnGameResult::rewardAd(bool skipped)
     const int lifestones = qnLib::isMatchProbability(AD_MAX_CHANCE) ? AD_MAX_LIFESTONES : AD_MIN_LIFESTONES;
     playUiSound(UiSound::GOT_MONEY);
     qnSave::getInstance()->addAsset(Resource::Lifestone, lifestones);
-    qnEngineRoot::addMessageBox("INFORMATION", getText("msg_charge_lifestone", lifestones));
+    qnPopupWindowManager::getInstance()->addPopupWindow(this, getText("msg_charge_lifestone", lifestones));
     qnSave::getInstance()->saveGame();
 }

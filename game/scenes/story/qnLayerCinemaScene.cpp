@@ -33,11 +33,13 @@ void qnLayerCinemaScene::handOver()
 {
     if (m_mode != CinemaMode::StageStart && m_mode != CinemaMode::StageEnd)
         return;
-    qnBattle::getCurrentStageProgress()->setCinemaScene(false);
     qnSave::getInstance()->setSeeCinemaScene(m_sceneIndex);
     qnSave::getInstance()->saveGame();
-    if (m_mode == CinemaMode::StageStart)
+    if (m_mode == CinemaMode::StageStart) {
+        qnBattle::getCurrentStageProgress()->setCinemaScene(false);
         qnGameUi::make(*getParent());
-    else
+    } else {
+        // The battle stays still behind the result, as the scene left it: it is over.
         qnGameResult::make(true);
+    }
 }

@@ -8,7 +8,7 @@ enum class CinemaMode {
     StageStart, ///< The battle begins, and its HUD joins the player's parent.
     FirstMap,   ///< Nothing.
     Map,        ///< Nothing.
-    StageEnd,   ///< The result of the cleared stage opens.
+    StageEnd,   ///< The result of the cleared stage opens over the battle, which stays still.
 };
 
 /// Plays a cut-scene file, keeps every touch from what lies behind but a popup, hands over and removes itself.

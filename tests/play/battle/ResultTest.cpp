@@ -109,9 +109,15 @@ TEST_F(Result, AWatchedVideoPaysOnceAndIsNotOfferedAgainAtOnce)
     bootIntoRegion(3);
     finishBattle(false);
     const int before = save().getAsset(Resource::Lifestone);
+    const std::size_t boxes = pilot().shell().messageBoxes.size();
     play("tap-sprite inapp/itab_0\nwait 1");
-    EXPECT_THAT(save().getAsset(Resource::Lifestone) - before, testing::AnyOf(1, 2));
+    const int paid = save().getAsset(Resource::Lifestone) - before;
+    EXPECT_THAT(paid, testing::AnyOf(1, 2));
     EXPECT_FALSE(screen().hasSprite(AD_BUTTON));
+    EXPECT_TRUE(screen().hasLabel(getText("msg_charge_lifestone", paid))) << "told in the game's own popup";
+    EXPECT_EQ(pilot().shell().messageBoxes.size(), boxes);
+    tap(Button::YES);
+    EXPECT_FALSE(screen().hasLabel(getText("msg_charge_lifestone", paid)));
 
     enterRegion(3);
     finishBattle(false);

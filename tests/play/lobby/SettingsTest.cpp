@@ -1,8 +1,23 @@
 #include "engine/audio/qnBGM.h"
 #include "engine/core/qnEngineRoot.h"
+#include "runtime/text/Label.h"
 #include "tests/play/lobby/HomeBaseTest.h"
 
 namespace {
+
+/// The first shown text block that says exactly that.
+const rt::TextBlock* findText(const rt::Node& node, const std::string& text)
+{
+    if (!node.isVisible())
+        return nullptr;
+    if (const auto* block = dynamic_cast<const rt::TextBlock*>(&node); block && block->getString() == text)
+        return block;
+    for (const rt::Ref<rt::Node>& child : node.getChildren()) {
+        if (const rt::TextBlock* found = findText(*child, text))
+            return found;
+    }
+    return nullptr;
+}
 
 class Settings : public HomeBaseTest {
 protected:
@@ -86,6 +101,28 @@ TEST_F(Settings, AboutAndHelpTakeTheWindowsPlace)
     tap("ui/pobutton_7");
     play("back\nwait 0.5");
     EXPECT_FALSE(shows("ui/pobutton_7") || says(getText("msg_ask_exit_game")));
+}
+
+TEST_F(Settings, TheHelpSetsTheCastlesCaptionSmallerInEnglishOnly)
+{
+    const auto lineHeight = [](const char* textId) {
+        std::string text = getText(textId);
+        std::ranges::replace(text, '|', '\n');
+        const rt::TextBlock* label = findText(*rt::director().runningScene(), text);
+        if (!label)
+            throw pilot::Failure(std::string("the help does not show ") + textId);
+        return label->getTextSize().y / static_cast<float>(label->getLineCount());
+    };
+    for (const auto& [language, ratio] : {std::pair{Language::English, 22.0f / 26}, {Language::Korean, 1.0f}}) {
+        SCOPED_TRACE(language);
+        if (save().getLanguage() != language)
+            play("tap 479 284\nwait 0.1");
+        ASSERT_EQ(save().getLanguage(), language);
+        tap("ui/pobutton_7");
+        EXPECT_NEAR(lineHeight("help_6") / lineHeight("help_7"), ratio, 0.02f);
+        play("back\nwait 0.5");
+        open();
+    }
 }
 
 } // namespace

@@ -231,7 +231,10 @@ TEST_F(TroopWeaponTest, ABombDropsAheadOfTheCastle)
 
 TEST_F(TroopWeaponTest, AClockStopsTimeForAsLongAsItStands)
 {
-    summon("ai_type=time_stop");
+    qnDefaultObject* clock = summon("ai_type=time_stop").at(0);
+    std::vector<std::string> order;
+    clock->forEachGameComponent([&](const qnObjectComponent& each) { order.push_back(each.getName()); });
+    EXPECT_THAT(order, testing::ElementsAre("move", "duration_life", "ai")) << "its time counts down before it acts";
     runFor(1.9f);
     EXPECT_FALSE(enemy->isCanAction());
     EXPECT_EQ(unitsOf("troop").size(), 1u);
