@@ -7,8 +7,10 @@
 namespace {
 
 constexpr int FIRST_SPRITE_NUMBER = 9;
-constexpr int FIRST_LANE_Y = 449;
-constexpr int LANE_WIDTH = 22;
+// A horse is far taller than a lane of the track, so the five stand close, the nearest low on the track, and the
+// furthest still has its head below the far fence.
+constexpr int FIRST_LANE_Y = 446;
+constexpr int LANE_WIDTH = 12;
 constexpr int FIRST_LANE_Z = 100;
 
 constexpr HorseProfile PACING{.speed = {50, 100}, .interval = {5, 10}};

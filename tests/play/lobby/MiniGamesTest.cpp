@@ -17,6 +17,10 @@ constexpr const char* RACE_MARKER = "effect_86";
 constexpr const char* FIRST_BOARD = "uiworld/racingicon_0";
 constexpr const char* CHOSEN_MARK = "effect_35";
 constexpr int FIRST_HORSE_SPRITE = 9;
+// Heights on the base picture: the sand of the race track, and the tops of the far fence's posts.
+constexpr float TRACK_BOTTOM = 438;
+constexpr float TRACK_TOP = 552;
+constexpr float FAR_FENCE_TOP = 566;
 constexpr float NEAR_EDGE = 3;
 
 /// The first node below, in drawing order, that is a sprite of that id.
@@ -33,7 +37,11 @@ qnSprite* findSprite(rt::Node& node, std::string_view id)
 
 class MiniGames : public HomeBaseTest {
 protected:
-    MiniGames() { settleIn(); }
+    explicit MiniGames(rt::Vec2 windowSize = {960, 640})
+    {
+        options.size = windowSize;
+        settleIn();
+    }
 
     void touchTheGrass() { play("tap 620 290"); }
 
@@ -251,6 +259,54 @@ TEST(RacePrizes, GoByRankAndAreSmallerForALikelyWinner)
     // The favourite's exchange takes the first horse behind its equals.
     EXPECT_EQ(makeRewardList({0.09f, 0.09f, 0.09f, 0.29f, 0.44f}, 1.5f),
               (PerHorse<RacePrize>{{{Lifestone, 7}, {}, {Stone, 22}, {Prisoner, 30}, {Gold, 180}}}));
+}
+
+/// At the design size, a 16:9 window and the widest.
+class RaceTrack : public MiniGames, public testing::WithParamInterface<rt::Vec2> {
+protected:
+    RaceTrack() : MiniGames(GetParam()) {}
+
+    /// Every horse lies in the window, clear of the bars at its top and bottom, with its feet on the sand and its
+    /// head below the far fence.
+    void expectHorsesOnTheTrackInView()
+    {
+        const pilot::Screen shown = screen();
+        const rt::Rect window{{0, 0}, options.size};
+        for (std::size_t horse = 0; horse < HORSE_COUNT; ++horse) {
+            const std::string id = "wmapnpc_" + std::to_string(FIRST_HORSE_SPRITE + horse);
+            // The horse alone, without the mark of the bet over its head.
+            const pilot::Screen::Item* drawn = shown.findSprite(id + ".wait");
+            if (!drawn)
+                drawn = shown.findSprite(id + ".run");
+            ASSERT_TRUE(drawn) << id;
+            const rt::Rect box = drawn->box;
+            EXPECT_EQ(window.intersection(box), box) << id;
+            for (const pilot::Screen::Item& hud : shown.sprites) {
+                if (hud.name.starts_with("uigame/") || hud.name.starts_with("uiworld/wui") ||
+                    hud.name.starts_with("uiworld/itemnum")) {
+                    const rt::Rect overlap = hud.box.intersection(box);
+                    EXPECT_EQ(overlap.size.x * overlap.size.y, 0) << hud.name << " over " << id;
+                }
+            }
+            const float feet = g_mainPost->getMapPosByScreenPos(box.origin).y;
+            const float head = g_mainPost->getMapPosByScreenPos(box.max()).y;
+            EXPECT_GE(feet, TRACK_BOTTOM) << id;
+            EXPECT_LE(feet, TRACK_TOP) << id;
+            EXPECT_LE(head, FAR_FENCE_TOP) << id;
+        }
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(Sizes, RaceTrack,
+                         testing::Values(rt::Vec2{960, 640}, rt::Vec2{1920, 1080}, rt::Vec2{2340, 1080}));
+
+TEST_P(RaceTrack, TheHorsesWaitAndRunOnTheTrackInView)
+{
+    openBets();
+    expectHorsesOnTheTrackInView();
+    tapLabel(getText("title_gold"));
+    play("wait 2.5");
+    expectHorsesOnTheTrackInView();
 }
 
 } // namespace
