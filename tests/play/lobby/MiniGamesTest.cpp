@@ -43,7 +43,7 @@ protected:
         settleIn();
     }
 
-    void touchTheGrass() { play("tap 620 290"); }
+    void touchTheGrass() { play("tap 560 230"); }
 
     void castAndAwaitBite()
     {
