@@ -6,8 +6,11 @@
 #include "game/battle/weapons/WeaponFactory.h"
 #include "game/data/tables/battle/qnWeaponManager.h"
 #include "tests/game/battle/baked/BakedBattleTest.h"
+#include "tests/support/engine/SpriteSearch.h"
 
 namespace {
+
+using test::findSprite;
 
 // In the great bow's picture: the tail of its arrow rests on the drawn string at full draw, at the left edge of what
 // the frame draws, and the loosed arrow takes over this far ahead of it.
@@ -28,17 +31,6 @@ float drawnScale(const rt::Node& node)
 rt::Vec2 drawnAt(const rt::Node& frame, rt::Vec2 point)
 {
     return frame.convertToWorldSpace(frame.getAnchorPoint() * frame.getContentSize() + point);
-}
-
-qnSprite* findSprite(rt::Node& node, std::string_view id)
-{
-    if (auto* sprite = dynamic_cast<qnSprite*>(&node); sprite && sprite->getSpriteName() == id)
-        return sprite;
-    for (rt::Node* child : node.getChildrenInDrawOrder()) {
-        if (qnSprite* found = findSprite(*child, id))
-            return found;
-    }
-    return nullptr;
 }
 
 /// The frame that a sprite of states and animations shows.
