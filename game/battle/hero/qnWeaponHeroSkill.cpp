@@ -37,7 +37,7 @@ constexpr std::array<SkillHit, static_cast<std::size_t>(HeroSkill::Count)> SKILL
 }};
 
 constexpr float BIG_BOW_HEIGHT = 400;      ///< At the left edge of the window, at a UI scale of 1.
-constexpr rt::Vec2 BIG_ARROW_NOCK{297, 0}; ///< On the map, from the point under the bow.
+constexpr rt::Vec2 BIG_ARROW_NOCK{297, 0}; ///< In the bow's picture, where the loosed arrow takes over from it.
 constexpr int BIG_ARROW_FRAME = 5;
 constexpr int Z_BIG_BOW = 1;
 
@@ -93,7 +93,7 @@ void qnWeaponHeroSkill::cast()
     case HeroSkill::AxeFall:
         return castAxeFall(tower, getSkillDamage());
     case HeroSkill::BigArrow:
-        return showSkillSprite("effect_59", map->getParent(), getBigBowPos(), Z_BIG_BOW);
+        return showBigBow(*map);
     case HeroSkill::ThreeMissiles:
         return castThreeMissiles(getSkillDamage());
     case HeroSkill::CrossKnife:
@@ -123,6 +123,16 @@ void qnWeaponHeroSkill::showSkillSprite(const char* effectId, rt::Node* parent, 
         m_skillSprite->setPosition(pos);
         parent->addChild(m_skillSprite.get(), zOrder);
     }
+}
+
+/// The bow stands beside the map, in window points, but the arrow that it looses is a unit on the map. The two agree
+/// only when the bow is drawn at the map's scale, and the nock is then as far along the map as it is in the picture;
+/// at the window's own scale the bow would be drawn smaller than its arrow on any window larger than the design.
+void qnWeaponHeroSkill::showBigBow(const qnGameMap& map)
+{
+    showSkillSprite("effect_59", map.getParent(), getBigBowPos(), Z_BIG_BOW);
+    if (m_skillSprite)
+        m_skillSprite->setScale(m_skillSprite->getScale() * map.getScale());
 }
 
 void qnWeaponHeroSkill::update(float dt)

@@ -3,6 +3,7 @@
 #include "game/battle/unit/qnScopedNode.h"
 #include "game/battle/weapons/qnWeapon.h"
 
+class qnGameMap;
 class qnSprite;
 
 /// The `weapon_index` of a hero skill's row.
@@ -35,6 +36,7 @@ private:
     qnDamageData getSkillDamage() const;
     void cast();
     void showSkillSprite(const char* effectId, rt::Node* parent, rt::Vec2 pos, int zOrder);
+    void showBigBow(const qnGameMap& map);
     bool isStrikeDue() const;
     void strike() const;
     void releaseBigArrow() const;

@@ -7,8 +7,12 @@
 namespace {
 
 constexpr int FIRST_SPRITE_NUMBER = 9;
-constexpr int FIRST_LANE_Y = 449;
+// Heights on the base picture: dashed lines part the sand of the track into lanes a lane's width apart, one for each
+// horse, the first nearest. The first horse stands half a lane above the near edge of the sand, the others a lane
+// apart.
+constexpr int TRACK_NEAR_EDGE = 438;
 constexpr int LANE_WIDTH = 22;
+constexpr int FIRST_LANE_Y = TRACK_NEAR_EDGE + LANE_WIDTH / 2;
 constexpr int FIRST_LANE_Z = 100;
 
 constexpr HorseProfile PACING{.speed = {50, 100}, .interval = {5, 10}};

@@ -22,6 +22,9 @@ namespace {
 constexpr rt::Vec2 STARTER_POS{854, 411};
 constexpr int STARTER_Z = 200;
 constexpr int GUN_FRAME = 5;
+/// Where the view is centred for a race: between the starter's feet and the far fence, so that on any window the
+/// horses, the boards and the starter all lie between the bars at the top and the bottom of the screen.
+constexpr rt::Vec2 RACE_VIEW_CENTRE{854, 483};
 // From the starter.
 constexpr rt::Vec2 MARKER_OFFSET{-10, 86};
 constexpr rt::Vec2 GAUGE_OFFSET{-64, 106};
@@ -100,7 +103,7 @@ bool qnMapObjectActionRacing::isClickMapObject(rt::Vec2 position) const
 
 void qnMapObjectActionRacing::actionClickMapObject()
 {
-    m_map.centerMap(STARTER_POS);
+    m_map.centerMap(RACE_VIEW_CENTRE);
     analyticsLogEvent("minigame_click_racing");
     if (getRestedSeconds()) {
         playUiSound(UiSound::REFUSED);

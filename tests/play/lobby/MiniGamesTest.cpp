@@ -1,14 +1,18 @@
 #include "engine/sprite/qnSprite.h"
 #include "game/data/tables/AppConst.h"
+#include "game/lobby/base/qnMainUi.h"
 #include "game/lobby/minigames/RaceOdds.h"
 #include "runtime/Director.h"
 #include "runtime/render/Image.h"
 #include "runtime/text/Label.h"
 #include "tests/play/lobby/HomeBaseTest.h"
+#include "tests/support/engine/SpriteSearch.h"
 
 #include <numeric>
 
 namespace {
+
+using test::findSprite;
 
 constexpr rt::Vec2 FISHER{141, 340};
 constexpr rt::Vec2 STARTER{854, 440};
@@ -17,25 +21,20 @@ constexpr const char* RACE_MARKER = "effect_86";
 constexpr const char* FIRST_BOARD = "uiworld/racingicon_0";
 constexpr const char* CHOSEN_MARK = "effect_35";
 constexpr int FIRST_HORSE_SPRITE = 9;
+// Heights on the base picture, as the race track is drawn: the near edge of its sand, the dashed lines that part it
+// into lanes, and its far edge.
+constexpr std::array<float, HORSE_COUNT + 1> LANE_EDGES{438, 462, 484, 506, 528, 552};
 constexpr float NEAR_EDGE = 3;
-
-/// The first node below, in drawing order, that is a sprite of that id.
-qnSprite* findSprite(rt::Node& node, std::string_view id)
-{
-    if (auto* sprite = dynamic_cast<qnSprite*>(&node); sprite && sprite->getSpriteName() == id)
-        return sprite;
-    for (rt::Node* child : node.getChildrenInDrawOrder()) {
-        if (qnSprite* found = findSprite(*child, id))
-            return found;
-    }
-    return nullptr;
-}
 
 class MiniGames : public HomeBaseTest {
 protected:
-    MiniGames() { settleIn(); }
+    explicit MiniGames(rt::Vec2 windowSize = {960, 640})
+    {
+        options.size = windowSize;
+        settleIn();
+    }
 
-    void touchTheGrass() { play("tap 620 290"); }
+    void touchTheGrass() { play("tap 560 230"); }
 
     void castAndAwaitBite()
     {
@@ -251,6 +250,66 @@ TEST(RacePrizes, GoByRankAndAreSmallerForALikelyWinner)
     // The favourite's exchange takes the first horse behind its equals.
     EXPECT_EQ(makeRewardList({0.09f, 0.09f, 0.09f, 0.29f, 0.44f}, 1.5f),
               (PerHorse<RacePrize>{{{Lifestone, 7}, {}, {Stone, 22}, {Prisoner, 30}, {Gold, 180}}}));
+}
+
+/// At the design size, a 16:9 window and the widest.
+class RaceTrack : public MiniGames, public testing::WithParamInterface<rt::Vec2> {
+protected:
+    RaceTrack() : MiniGames(GetParam()) {}
+
+    /// Each horse stands in a lane of its own, with its feet and its shadow on the sand between that lane's lines, and
+    /// shows whole in the window, clear of the HUD.
+    void expectHorsesInTheirLanesInView()
+    {
+        rt::Node& scene = *rt::director().runningScene();
+        const pilot::Screen shown = screen();
+        const pilot::Screen hud = pilot::Screen::of(&findHud(scene), options.size);
+        ASSERT_FALSE(hud.sprites.empty());
+        const rt::Rect window{{0, 0}, options.size};
+        for (std::size_t horse = 0; horse < HORSE_COUNT; ++horse) {
+            const std::string id = "wmapnpc_" + std::to_string(FIRST_HORSE_SPRITE + horse);
+            const qnSprite* sprite = findSprite(scene, id);
+            // The horse alone, without the mark of the bet over its head.
+            const pilot::Screen::Item* drawn = shown.findSprite(id + ".wait");
+            if (!drawn)
+                drawn = shown.findSprite(id + ".run");
+            ASSERT_TRUE(sprite && drawn) << id;
+            const rt::Rect box = drawn->box;
+            EXPECT_EQ(window.intersection(box), box) << id;
+            for (const pilot::Screen::Item& part : hud.sprites) {
+                const rt::Rect overlap = part.box.intersection(box);
+                EXPECT_EQ(overlap.size.x * overlap.size.y, 0) << part.name << " over " << id;
+            }
+            const float feet =
+                g_mainPost->getMapPosByScreenPos(sprite->getParent()->convertToWorldSpace(sprite->getPosition())).y;
+            const float shadow = g_mainPost->getMapPosByScreenPos(box.origin).y;
+            EXPECT_GT(shadow, LANE_EDGES[horse]) << id;
+            EXPECT_LT(feet, LANE_EDGES[horse + 1]) << id;
+        }
+    }
+
+    static rt::Node& findHud(rt::Node& scene)
+    {
+        for (const rt::Ref<rt::Node>& base : scene.getChildren()) {
+            for (const rt::Ref<rt::Node>& child : base->getChildren()) {
+                if (auto* hud = dynamic_cast<qnMainUi*>(child.get()))
+                    return *hud;
+            }
+        }
+        throw pilot::Failure("the base shows no HUD");
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(Sizes, RaceTrack,
+                         testing::Values(rt::Vec2{960, 640}, rt::Vec2{1920, 1080}, rt::Vec2{2340, 1080}));
+
+TEST_P(RaceTrack, TheHorsesWaitAndRunInTheirLanesInView)
+{
+    openBets();
+    expectHorsesInTheirLanesInView();
+    tapLabel(getText("title_gold"));
+    play("wait 2.5");
+    expectHorsesInTheirLanesInView();
 }
 
 } // namespace

@@ -9,7 +9,7 @@
 
 /// A battle with no screen, on the game's own tables, sprites and sounds.
 struct BakedBattleTest : testing::Test, test::HeadlessBattle {
-    BakedBattleTest()
+    explicit BakedBattleTest(rt::Vec2 windowSize = {960, 640}) : HeadlessBattle(windowSize)
     {
         host.assets.clear();
         useBakedContent();

@@ -3,7 +3,6 @@
 #include "game/battle/hero/qnTowerHero.h"
 #include "game/battle/hero/qnWeaponHeroSkill.h"
 #include "game/battle/weapons/WeaponFactory.h"
-#include "game/data/tables/battle/qnEffectManager.h"
 #include "tests/support/battle/HeadlessBattle.h"
 
 #include <gtest/gtest.h>
@@ -97,49 +96,6 @@ TEST_P(HeroSkillTest, MayBeCastAgainAndCutShortAtAnyTime)
     step(2);
     endBattle();
     EXPECT_EQ(qnBattle::getCurrentGameMap(), nullptr);
-}
-
-/// On a window whose map is drawn at twice the size of the design.
-struct BigArrowTest : testing::Test, test::HeadlessBattle {
-    static constexpr rt::Vec2 NOCK{297, 0};
-
-    BigArrowTest() : HeadlessBattle({1920, 1080})
-    {
-        addRow("arrow", "dummy", "ai_type=assault, move_type=fly, move_speed=900");
-        startBattle();
-        equip({.weapon_type = "gun"});
-        weapon = &equip({.weapon_index = static_cast<int>(HeroSkill::BigArrow),
-                         .weapon_type = "hero_skill",
-                         .param1 = "arrow",
-                         .cooltime = 9});
-    }
-
-    static qnSprite* bow()
-    {
-        for (const rt::Ref<rt::Node>& child : map().getParent()->getChildren()) {
-            if (auto* sprite = dynamic_cast<qnSprite*>(child.get()); sprite && sprite->getSpriteName() == "effect_59")
-                return sprite;
-        }
-        return nullptr;
-    }
-
-    qnWeapon* weapon;
-};
-
-TEST_F(BigArrowTest, TheBowKeepsItsOwnScaleAndTheArrowLeavesItsNockInMapPoints)
-{
-    ASSERT_EQ(map().getScale(), 2);
-    weapon->selectWeapon(0);
-    ASSERT_TRUE(bow());
-    ASSERT_TRUE(bow()->getCurrentSprite());
-    EXPECT_EQ(bow()->getCurrentSprite()->getScale(), qnEffectManager::getInstance()->getEffectData("effect_59").scale);
-    const rt::Vec2 bowAt = bow()->getPosition();
-
-    ASSERT_TRUE(runUntil([] { return !unitsOf("arrow").empty(); }, 1));
-    const rt::Vec2 nock = map().getMapPosByScreenPos(bowAt) + NOCK;
-    const rt::Vec2 arrow = unitsOf("arrow").front()->getPos();
-    EXPECT_NEAR(arrow.x, nock.x, 1);
-    EXPECT_FLOAT_EQ(arrow.y, nock.y);
 }
 
 struct CrossKnifeTest : testing::Test, test::HeadlessBattle {
