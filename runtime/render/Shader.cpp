@@ -104,6 +104,7 @@ void Shader::build()
     if (complaint.empty())
         complaint = complaintOf(m_program, glGetProgramInfoLog);
     log(LogPriority::Error, "The shader \"" + m_name + "\" does not compile: " + complaint);
+    reportMissingAsset("shader", m_name);
     glDeleteProgram(std::exchange(m_program, 0));
 }
 

@@ -19,7 +19,8 @@ public:
     static constexpr qnNoticeText TITLE{"title_damaged_pack", "Damaged game files", "게임 파일 손상"};
     /// Given the file's name within the pack.
     static constexpr qnNoticeText MESSAGE{
-        "msg_damaged_pack", "The game's files are damaged: %s is missing or cannot be read.|Please install the game again.",
+        "msg_damaged_pack",
+        "The game's files are damaged: %s is missing or cannot be read.|Please install the game again.",
         "게임 파일이 손상되었습니다. %s 파일이 없거나 읽을 수 없습니다.|게임을 다시 설치해 주세요."};
     static constexpr qnNoticeText BUTTON{"msg_ok", "OK", "확인"};
 
