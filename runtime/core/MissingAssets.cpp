@@ -15,9 +15,11 @@ std::set<std::string> g_reported;
 
 } // namespace
 
-void reportMissingAsset(std::string_view kind, std::string_view name)
+void reportMissingAsset(std::string_view kind, std::string_view name, std::string_view detail)
 {
-    const std::string line = "The " + std::string(kind) + " \"" + std::string(name) + "\" is missing or damaged";
+    std::string line = "The " + std::string(kind) + " \"" + std::string(name) + "\" is missing or damaged";
+    if (!detail.empty())
+        line.append(": ").append(detail);
     if (!g_reported.insert(line).second)
         return;
     log(LogPriority::Warning, line);
