@@ -6,6 +6,7 @@
 #include "engine/core/qnStateManager.h"
 #include "engine/services/qnAccountIds.h"
 #include "engine/services/qnAnalytics.h"
+#include "game/data/hub/qnDamagedPackNotice.h"
 #include "game/data/hub/qnGame.h"
 #include "game/data/ids/States.h"
 #include "game/data/save/qnSave.h"
@@ -54,6 +55,7 @@ rt::ContextAttributes qnApplication::contextAttributes() const
 
 bool qnApplication::launch()
 {
+    m_damagedPackNotice = std::make_unique<qnDamagedPackNotice>();
     m_engineRoot = std::make_unique<qnEngineRoot>();
     rt::director().setFrameInterval(FRAME_SECONDS);
     m_screenFlow = std::make_unique<qnAppScreenFlow>();

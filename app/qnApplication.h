@@ -4,6 +4,7 @@
 
 #include <memory>
 
+class qnDamagedPackNotice;
 class qnEngineRoot;
 class qnGame;
 class qnScreenFlow;
@@ -21,6 +22,7 @@ public:
     void enterForeground() override;
 
 private:
+    std::unique_ptr<qnDamagedPackNotice> m_damagedPackNotice;
     std::unique_ptr<qnEngineRoot> m_engineRoot;
     std::unique_ptr<qnScreenFlow> m_screenFlow;
     std::unique_ptr<qnGame> m_game;

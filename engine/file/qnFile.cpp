@@ -171,10 +171,6 @@ const char* qnFile::readLine(const char* source, std::span<char> destination)
         if (line.ends_with('\r'))
             line.remove_suffix(1);
     }
-    for (const char character : line) {
-        if (character == '\r')
-            qnLogger::log(LogLevel::Error, "what the fuck!");
-    }
     if (!destination.empty()) {
         line = qnStringHelper::cutUtf8(line, destination.size() - 1);
         destination[line.copy(destination.data(), line.size())] = '\0';

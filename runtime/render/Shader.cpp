@@ -2,7 +2,6 @@
 
 #include "runtime/Director.h"
 #include "runtime/core/Files.h"
-#include "runtime/core/Log.h"
 #include "runtime/core/MissingAssets.h"
 
 #include <GLES2/gl2.h>
@@ -103,7 +102,7 @@ void Shader::build()
     }
     if (complaint.empty())
         complaint = complaintOf(m_program, glGetProgramInfoLog);
-    log(LogPriority::Error, "The shader \"" + m_name + "\" does not compile: " + complaint);
+    reportMissingAsset("shader", m_name, "it does not compile: " + complaint);
     glDeleteProgram(std::exchange(m_program, 0));
 }
 

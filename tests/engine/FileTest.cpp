@@ -101,9 +101,7 @@ TEST_F(Files, SplitsLinesAndCutsThoseTooLong)
 {
     EXPECT_EQ(readLines("a\nb\r\n\nc", 8), (Texts{"a", "b", "", "c"}));
     EXPECT_EQ(readLines("abcdefgh\n성문\nz\n", 5), (Texts{"abcd", "성", "z"}));
-    EXPECT_TRUE(errors.empty());
     EXPECT_EQ(readLines("a\rb\n", 8), Texts{"a\rb"});
-    EXPECT_EQ(errors.size(), 1u);
 }
 
 TEST_F(XmlReader, MalformedAttributesGiveTheDefault)

@@ -1,6 +1,8 @@
 #include "tools/pilot/campaign/Campaign.h"
 
 #include "game/data/ids/Stages.h"
+#include "game/data/ids/States.h"
+#include "tests/play/DamagedCopy.h"
 #include "tests/play/PlayTest.h"
 
 #include <nlohmann/json.hpp>
@@ -40,6 +42,41 @@ TEST_F(CampaignTest, APlayerWhoNeverUpgradesGetsAStartButLosesByRegionTwenty)
     EXPECT_FALSE(last.cleared);
     EXPECT_GT(last.region, 3);
 }
+
+/// Where the bot takes over.
+struct Start {
+    const char* name;
+    const char* script;
+    const char* emptiedFile = nullptr; ///< Of a copy of the pack.
+};
+
+class CampaignStart : public PlayTest, public testing::WithParamInterface<Start> {};
+
+// A rich player has more parts in a slot than its board shows, and more to spend than in one long errand. Without
+// parts the castle has nothing to draw, not even its gun.
+TEST_P(CampaignStart, TheBotPlaysOn)
+{
+    std::optional<DamagedCopy> copy;
+    if (GetParam().emptiedFile) {
+        copy.emplace(GetParam().emptiedFile, Harm::Emptied);
+        options.host.assetFolder = copy->root();
+        options.lenient = true;
+    }
+    play(GetParam().script);
+    ASSERT_TRUE(pilot().waitUntil([&] { return !state().empty() && state() != StateName::LOADING; }, 60));
+    constexpr int REGIONS = 3;
+    const int last = progress().progressRegion + REGIONS - 1;
+    EXPECT_GE(playCampaign(pilot(), last).size(), std::size_t{REGIONS});
+    EXPECT_TRUE(progress().isClearedRegion(last));
+}
+
+constexpr Start STARTS[] = {
+    {"Veteran30", "veteran 30"},
+    {"Veteran120", "veteran 120"},
+    {"WithoutPartsTable", "", "res/game_data/rq7 - upgrade_parts.csvz"},
+};
+INSTANTIATE_TEST_SUITE_P(, CampaignStart, testing::ValuesIn(STARTS),
+                         [](const auto& start) { return start.param.name; });
 
 // Five hours of play, which only the optimised build gets through in a minute.
 #ifdef NDEBUG

@@ -1,28 +1,26 @@
+#include "game/data/hub/qnDamagedPackNotice.h"
 #include "game/data/save/ProgressQueries.h"
 #include "game/data/tables/battle/qnStageManager.h"
 #include "game/data/tables/qnRegionManager.h"
 #include "game/scenes/qnState.h"
 #include "game/scenes/result/qnGameResult.h"
 #include "game/ui/windows/qnLayerTalkWindow.h"
-#include "platform/desktop/TempFolder.h"
-#include "platform/desktop/host/Environment.h"
 #include "runtime/core/Log.h"
 #include "runtime/render/Texture.h"
 #include "runtime/widgets/Menu.h"
 #include "tests/play/BattlePlayTest.h"
+#include "tests/play/DamagedCopy.h"
 #include "tools/pilot/monkey/Veteran.h"
 
 #include <sys/inotify.h>
 #include <unistd.h>
 
-#include <fstream>
-#include <random>
-
 namespace {
 
 namespace fs = std::filesystem;
-
-enum class Harm { Emptied, Cut, Noise };
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::Not;
 
 /// What a player meets on the way.
 enum class Tour {
@@ -38,12 +36,6 @@ struct PackDamage {
     Harm harm;
     Tour tour;
 };
-
-std::string harmName(Harm harm)
-{
-    constexpr const char* NAMES[] = {"Emptied", "Cut", "Noise"};
-    return NAMES[static_cast<int>(harm)];
-}
 
 void PrintTo(const PackDamage& damaged, std::ostream* out)
 {
@@ -66,35 +58,14 @@ constexpr Stop CAMPAIGN[] = {
     {120}, {130},          {131}, {135},   {140}, {141}, {150}, {160}, {170}, {180},   {181},     {190},
 };
 
+/// The tour starts the game twice.
+constexpr std::size_t LAUNCHES = 2;
 constexpr double LONGEST_WAIT = 120;  ///< Seconds of play, for anything that the tour waits for.
 constexpr double BATTLE_SECONDS = 10; ///< Before it is decided, so that enemies come.
 constexpr double SHOT_SECONDS = 0.1;  ///< Between two taps at the enemy.
 constexpr rt::Vec2 AIM{700, 250};
 /// Of the castle, which is set to it before every shot: the later regions would soon wreck it.
 constexpr float UNBREAKABLE = 1e9f;
-
-/// The pack that the build has baked.
-fs::path bakedPack()
-{
-    return desktop::defaultAssetFolder();
-}
-
-std::string damage(const std::string& bytes, Harm harm, const std::string& file)
-{
-    switch (harm) {
-    case Harm::Emptied:
-        return {};
-    case Harm::Cut:
-        return bytes.substr(0, bytes.size() / 2);
-    case Harm::Noise:
-        break;
-    }
-    std::mt19937 random(static_cast<std::uint32_t>(std::hash<std::string>{}(file)));
-    std::string noise(bytes.size(), '\0');
-    for (char& byte : noise)
-        byte = static_cast<char>(random());
-    return noise;
-}
 
 /// Hears whether a file is opened.
 class OpenWatch {
@@ -123,49 +94,21 @@ private:
     bool m_opened = false;
 };
 
-/// A copy of the baked pack with one file damaged. The other files are links to those of the pack.
-class DamagedCopy {
-public:
-    explicit DamagedCopy(const PackDamage& damaged)
-    {
-        const fs::path pack = bakedPack();
-        fs::create_directory(root());
-        for (const fs::directory_entry& entry : fs::recursive_directory_iterator(pack)) {
-            const fs::path copy = root() / fs::relative(entry.path(), pack);
-            std::error_code error;
-            if (entry.is_directory())
-                fs::create_directory(copy);
-            else if (entry.path() != pack / damaged.file && (fs::create_hard_link(entry.path(), copy, error), error))
-                fs::copy_file(entry.path(), copy);
-        }
-        std::ifstream original(pack / damaged.file, std::ios::binary);
-        const std::string bytes{std::istreambuf_iterator<char>(original), {}};
-        if (bytes.empty())
-            throw std::runtime_error("the pack has no " + damaged.file);
-        std::ofstream(root() / damaged.file, std::ios::binary) << damage(bytes, damaged.harm, damaged.file);
-    }
-
-    fs::path root() const { return m_folder.path() / "assets"; }
-
-private:
-    desktop::TempFolder m_folder;
-};
-
-/// A cut piece of music is a whole stream of fewer frames, which nothing tells from a shorter tune. The font, the
-/// shader and the list of the pack's contents are not asked to be named.
+/// A cut piece of music is a whole stream of fewer frames, which nothing tells from a shorter tune. The shader is built
+/// only where something is drawn with it, and the list of the pack's contents is the baker's alone.
 bool isNamedWhenDamaged(const PackDamage& damaged)
 {
     const std::string kind = fs::path(damaged.file).extension().string();
     if (kind == ".mp3")
         return damaged.harm != Harm::Cut;
-    return kind == ".wav" || kind == ".png" || kind == ".xml" || kind == ".tmx" || kind == ".csvz";
+    return kind == ".wav" || kind == ".png" || kind == ".xml" || kind == ".tmx" || kind == ".csvz" || kind == ".otf";
 }
 
 /// Plays a tour of the game over a pack in which one file is damaged. The game must neither crash nor hang, must pay
 /// and save every battle that it can still start, and must name the file in its log if it reads it.
 class DamagedPack : public BattlePlayTest, public testing::WithParamInterface<PackDamage> {
 protected:
-    DamagedPack() : m_copy(GetParam()), m_watch(m_copy.root() / GetParam().file)
+    DamagedPack() : m_copy(GetParam().file, GetParam().harm), m_watch(m_copy.root() / GetParam().file)
     {
         options.host.assetFolder = m_copy.root();
         options.lenient = true;
@@ -336,6 +279,16 @@ protected:
 
     bool readsTheFile() { return m_watch.opened(); }
 
+    /// The boxes that have told the player of a damaged pack, once the game has had a frame to show them.
+    std::vector<qnMessageBoxRequest> noticesOfDamage()
+    {
+        play("wait 0.1");
+        std::vector<qnMessageBoxRequest> notices = pilot().shell().messageBoxes;
+        std::erase_if(notices,
+                      [](const qnMessageBoxRequest& box) { return box.title != qnDamagedPackNotice::TITLE.english; });
+        return notices;
+    }
+
     int m_battlesStarted = 0;
 
 private:
@@ -382,6 +335,9 @@ TEST_P(DamagedPack, NeitherCrashesNorHangsPaysEveryBattleItCanStartAndNamesTheFi
         decodeThePicture();
         if (isNamedWhenDamaged(GetParam())) {
             EXPECT_TRUE(namesTheFile()) << "the log does not name the file";
+            const std::vector<qnMessageBoxRequest> notices = noticesOfDamage();
+            ASSERT_THAT(notices, Not(IsEmpty())) << "the player is not told";
+            EXPECT_THAT(notices.front().message, HasSubstr(fs::path(GetParam().file).filename().string()));
         }
     } else {
         std::cout << "[ UNREAD   ] the tour never read " << GetParam().file << '\n';
@@ -389,6 +345,7 @@ TEST_P(DamagedPack, NeitherCrashesNorHangsPaysEveryBattleItCanStartAndNamesTheFi
     if (!GetParam().file.ends_with(".csvz")) {
         EXPECT_GT(m_battlesStarted, 0) << "only a table may keep every battle from starting";
     }
+    EXPECT_LE(noticesOfDamage().size(), LAUNCHES) << "the player is told more than once a launch";
 }
 
 /// A file of each kind that the first battle reads, damaged in each way.
@@ -400,6 +357,9 @@ std::vector<PackDamage> sample()
                              "res/background/back_meadow.tmx", "res/scene/main_intro.xml"})
         for (const Harm harm : {Harm::Emptied, Harm::Cut, Harm::Noise})
             cases.push_back({file, harm, Tour::FirstBattle});
+    // The parts table leaves the castle without a part to draw.
+    for (const char* file : {"res/game_data/rq7 - upgrade_parts.csvz", "res/font/NanumGothicBold.otf"})
+        cases.push_back({file, Harm::Emptied, Tour::FirstBattle});
     return cases;
 }
 
@@ -411,11 +371,11 @@ std::vector<PackDamage> wholePack()
     if (!std::getenv("STONEWHEEL_WHOLE_PACK"))
         return cases;
     std::error_code error;
-    for (fs::recursive_directory_iterator entry(bakedPack(), error), end; !error && entry != end;
+    for (fs::recursive_directory_iterator entry(DamagedCopy::bakedPack(), error), end; !error && entry != end;
          entry.increment(error))
         if (entry->is_regular_file())
             for (const Harm harm : {Harm::Emptied, Harm::Cut, Harm::Noise})
-                cases.push_back({fs::relative(entry->path(), bakedPack()).string(), harm, Tour::Campaign});
+                cases.push_back({fs::relative(entry->path(), DamagedCopy::bakedPack()).string(), harm, Tour::Campaign});
     std::ranges::sort(cases, {}, [](const PackDamage& each) { return std::pair(each.file, each.harm); });
     return cases;
 }

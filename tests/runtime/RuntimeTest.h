@@ -3,7 +3,6 @@
 #include "runtime/Director.h"
 #include "runtime/core/Files.h"
 #include "runtime/core/Log.h"
-#include "runtime/core/MissingAssets.h"
 #include "runtime/scene/Layer.h"
 
 #include <gmock/gmock.h>
@@ -19,7 +18,6 @@ protected:
 
     explicit RuntimeTest(const DirectorSettings& settings = {{200, 100}}) : m_director(settings)
     {
-        setMissingAssetHandler({});
         setLogSink([this](LogPriority, std::string_view line) { m_log.emplace_back(line); });
         m_director.files().setReader([this](const std::string& path) {
             return m_files.contains(path) ? std::optional(m_files[path]) : std::nullopt;

@@ -4,7 +4,6 @@
 #include "engine/core/qnStateManager.h"
 #include "platform/desktop/window/Pinch.h"
 #include "runtime/core/Clock.h"
-#include "runtime/core/MissingAssets.h"
 #include "runtime/core/Random.h"
 #include "runtime/net/HttpClient.h"
 #include "runtime/render/Image.h"
@@ -19,17 +18,16 @@
 namespace pilot {
 
 Pilot::Takeover::Takeover(std::uint32_t seed, std::string& missingAssets)
+    : missingAssetWatch([&missingAssets](std::string_view kind, std::string_view name) {
+          missingAssets.append(missingAssets.empty() ? "" : ", ").append(kind).append(" \"").append(name).append("\"");
+      })
 {
     rt::Clock::useVirtual(START_TIME);
     rt::Random::pinSeed(seed);
-    rt::setMissingAssetHandler([&missingAssets](std::string_view kind, std::string_view name) {
-        missingAssets.append(missingAssets.empty() ? "" : ", ").append(kind).append(" \"").append(name).append("\"");
-    });
 }
 
 Pilot::Takeover::~Takeover()
 {
-    rt::setMissingAssetHandler({});
     rt::Random::pinSeed(std::nullopt);
     rt::Clock::useSystem();
 }

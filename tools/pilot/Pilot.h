@@ -4,6 +4,7 @@
 #include "platform/desktop/TempFolder.h"
 #include "platform/desktop/host/DesktopHost.h"
 #include "platform/desktop/host/RecordingShell.h"
+#include "runtime/core/MissingAssets.h"
 #include "runtime/input/Input.h"
 #include "tools/pilot/Screen.h"
 
@@ -84,12 +85,14 @@ public:
     std::ostream& output() { return m_output; }
 
 private:
-    /// Takes over the process's clock, seed and missing-asset handler, and gives them back.
+    /// Takes over the process's clock and seed, and gives them back, and hears what the pack lacks.
     struct Takeover {
         Takeover(std::uint32_t seed, std::string& missingAssets);
         Takeover(const Takeover&) = delete;
         Takeover& operator=(const Takeover&) = delete;
         ~Takeover();
+
+        rt::MissingAssetWatch missingAssetWatch;
     };
 
     void prepareToDraw();

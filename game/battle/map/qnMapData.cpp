@@ -41,6 +41,7 @@ int countTilesAcross(const TiXmlElement* image, const char* dimension, int tileS
 bool refuse(const std::string& name, const char* reason)
 {
     qnLogger::log(LogLevel::Error, "qnStageCreator::loadMapDataFromFile " + name + reason);
+    rt::reportMissingAsset("map", name);
     return false;
 }
 
@@ -62,10 +63,8 @@ const qnTileSetData& qnMapData::getTileSetData(int gid) const
 bool qnMapData::loadMapDataFromFile(const std::string& name, const std::string& layerName)
 {
     const std::optional<std::string> data = qnFile::getResourceFileData(m_directory + name);
-    if (!data) {
-        rt::reportMissingAsset("map", name);
+    if (!data)
         return refuse(name, " fail");
-    }
     qnLogger::log(LogLevel::Debug, "data=%x, filesize=%d",
                   static_cast<unsigned>(reinterpret_cast<std::uintptr_t>(data->data())),
                   static_cast<int>(data->size()));
@@ -75,7 +74,7 @@ bool qnMapData::loadMapDataFromFile(const std::string& name, const std::string& 
         return refuse(name, " parse fail");
     const TiXmlElement* map = xml.getFirstChildElement("map");
     if (!map)
-        return false;
+        return refuse(name, " has no map");
     if (!readSize(map))
         return refuse(name, " size fail");
 

@@ -3,6 +3,7 @@
 #include "engine/core/qnLogger.h"
 #include "engine/file/qnFile.h"
 #include "game/data/reader/TableCipher.h"
+#include "runtime/core/MissingAssets.h"
 
 namespace {
 
@@ -26,6 +27,16 @@ Body inspectBody(std::string_view text)
     return body;
 }
 
+/// A carriage return that no line feed follows stays inside its line.
+bool hasLoneCarriageReturn(std::string_view text)
+{
+    for (std::size_t at = text.find('\r'); at != text.npos; at = text.find('\r', at + 1)) {
+        if (at + 1 == text.size() || text[at + 1] != '\n')
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 qnTableFile::qnTableFile(std::string_view table, std::size_t lineLimit) : m_lineBuffer(lineLimit + 1)
@@ -42,6 +53,9 @@ qnTableFile::qnTableFile(std::string_view table, std::size_t lineLimit) : m_line
     while (line && !line->starts_with("BEGIN"))
         line = readLine();
     reportDamage(name, bytes.has_value(), line.has_value());
+    // The text ends at its first zero, as the lines do.
+    if (hasLoneCarriageReturn(m_text.c_str()))
+        qnLogger::log(LogLevel::Error, "The table \"" + name + "\" holds a carriage return inside a line");
 }
 
 void qnTableFile::reportDamage(const std::string& name, bool found, bool begins) const
@@ -53,8 +67,10 @@ void qnTableFile::reportDamage(const std::string& name, bool found, bool begins)
                         : !body.hasRows  ? "has no rows"
                         : !body.hasEnd   ? "is cut short: it has no END line"
                                          : nullptr;
-    if (fault)
-        qnLogger::log(LogLevel::Error, "The table \"" + name + "\" " + fault);
+    if (!fault)
+        return;
+    qnLogger::log(LogLevel::Error, "The table \"" + name + "\" " + fault);
+    rt::reportMissingAsset("table", name);
 }
 
 void qnTableFile::initIndex()

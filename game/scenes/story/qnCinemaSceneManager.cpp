@@ -2,6 +2,7 @@
 
 #include "engine/file/qnFile.h"
 #include "engine/file/qnTinyXmlSystem.h"
+#include "runtime/core/MissingAssets.h"
 
 #include <algorithm>
 
@@ -45,11 +46,13 @@ void qnCinemaScene::update(float dt)
 void qnCinemaSceneManager::initScene(const std::string& file)
 {
     qnTinyXmlSystem xml;
-    if (!xml.loadFile(qnFile::getResourcePath(file), true))
+    const TiXmlElement* root =
+        xml.loadFile(qnFile::getResourcePath(file), true) ? xml.getFirstChildElement("cinema") : nullptr;
+    // A file cut short may still be a document, of nothing but its declaration.
+    if (!root) {
+        rt::reportMissingAsset("cut-scene", file);
         return;
-    const TiXmlElement* root = xml.getFirstChildElement("cinema");
-    if (!root)
-        return;
+    }
     for (const TiXmlElement* scene = root->FirstChildElement("scene"); scene;
          scene = scene->NextSiblingElement("scene"))
         m_scenes.emplace_back().parseData(*scene, m_parent, m_objectSpriteMap);

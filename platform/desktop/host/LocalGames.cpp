@@ -7,11 +7,9 @@
 #include "runtime/core/Log.h"
 
 #include <algorithm>
-#include <functional>
 #include <limits>
 #include <sstream>
 #include <string_view>
-#include <vector>
 
 namespace desktop {
 namespace {
@@ -85,10 +83,8 @@ void LocalGames::showAchievements()
 
 std::string LocalGames::listRows(std::span<const qnAccountEntry> entries, const char* unit) const
 {
-    std::vector<qnAccountEntry> sorted(entries.begin(), entries.end());
-    std::ranges::sort(sorted, std::less<std::string_view>(), &qnAccountEntry::id);
     std::string rows;
-    for (const qnAccountEntry& entry : sorted) {
+    for (const qnAccountEntry& entry : entries) {
         if (!rows.empty())
             rows += '\n';
         rows += std::string(m_korean ? entry.koreanTitle : entry.englishTitle) + ": " + std::to_string(best(entry.id)) +

@@ -9,7 +9,7 @@
 namespace desktop {
 
 /// A games service with no network. It keeps the best value of every score and achievement in one text file, and
-/// lists them in a message box, in the game's language and in the order of their ids.
+/// lists them in a message box, in the game's language and in the order in which the game numbers them.
 class LocalGames : public qnHostGames {
 public:
     /// Speaks Korean from the start when the language is "ko", until the game says otherwise.
@@ -27,7 +27,7 @@ public:
 private:
     static constexpr const char* KOREAN = "ko";
 
-    /// Each entry's title and value, in the order of the entries' ids.
+    /// Each entry's title and value, in the order given.
     std::string listRows(std::span<const qnAccountEntry> entries, const char* unit) const;
 
     std::int64_t best(const std::string& id) const;

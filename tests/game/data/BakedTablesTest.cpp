@@ -1,4 +1,6 @@
 #include "game/data/hub/BuildingInfo.h"
+#include "game/data/hub/qnDamagedPackNotice.h"
+#include "game/data/tables/qnStringManager.h"
 #include "game/data/upgrade/qnUpgrade.h"
 #include "game/data/upgrade/qnUpgradePartsManager.h"
 #include "tests/game/data/DataTest.h"
@@ -57,6 +59,17 @@ TEST_F(BakedTables, EveryUpgradeCanBeRaisedToItsEnd)
             const int lastLevel = parts.getMaxUpgradePartsLevel(type, grade);
             EXPECT_NE(parts.getUpgradePartsAsset(type, grade, lastLevel), qnGameResourceData()) << type << " " << grade;
         }
+    }
+}
+
+TEST_F(BakedTables, TheDamagedPackNoticeSaysWhatTheStringTableSays)
+{
+    qnStringManager& strings = *qnStringManager::getInstance();
+    for (const int language : {Language::English, Language::Korean}) {
+        strings.initString(language);
+        for (const qnNoticeText& text :
+             {qnDamagedPackNotice::TITLE, qnDamagedPackNotice::MESSAGE, qnDamagedPackNotice::BUTTON})
+            EXPECT_EQ(strings.getString(text.id), language == Language::Korean ? text.korean : text.english);
     }
 }
 

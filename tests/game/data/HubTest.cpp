@@ -50,6 +50,8 @@ TEST_F(Hub, PlaysOnlyKnownSoundsAndOnlyWithSoundOn)
     std::vector<std::string> played;
     director.audio().setObserver([&](const std::string& file) { played.push_back(file); });
     startGame();
+    // Of the tables that the test leaves out.
+    missingAssets.clear();
 
     game().playSound("sound/ding");
     EXPECT_EQ(game().playSound(""), rt::NO_AUDIO);

@@ -92,17 +92,35 @@ TEST_F(TableFile, ADamagedFileIsNamedOnceAsAnError)
     EXPECT_THAT(errors, IsEmpty());
 }
 
+TEST_F(TableFile, LoneCarriageReturnsStayInTheirCellsAndNameTheTableOnce)
+{
+    setTable("test", "a,b\n1\r,2\n3,4\r5\r\n\r6,7\r");
+    errors.clear();
+    EXPECT_THAT(readRows(), ElementsAre("1\r|2", "3|4\r5", "\r6|7"));
+    EXPECT_EQ(countErrors("The table \"game_data/rq7 - test.csvz\" holds a carriage return inside a line"), 1);
+    EXPECT_EQ(errors.size(), 1U);
+
+    setTable("test", "a,b\r\n1,2\r\n");
+    errors.clear();
+    readRows();
+    EXPECT_THAT(errors, IsEmpty());
+}
+
 TEST_F(TableFile, MissingFilesAreEmptyTablesAndTheGameStillStarts)
 {
     host.assets.clear();
     EXPECT_THAT(readRows(), IsEmpty());
     errors.clear();
+    missingAssets.clear();
     startGame();
     EXPECT_EQ(progress().castleHealth, 0);
     EXPECT_EQ(countErrors("The table \"game_data/rq7 - stage.csvz\" is missing"), 1);
     EXPECT_EQ(countErrors("\" is missing"), std::ssize(errors));
     EXPECT_EQ(std::set(errors.begin(), errors.end()).size(), errors.size()) << "each table is named once";
-    EXPECT_THAT(missingAssets, IsEmpty());
+    EXPECT_THAT(missingAssets, testing::Contains("table game_data/rq7 - stage.csvz"));
+    EXPECT_EQ(std::ranges::count_if(missingAssets, [](const std::string& each) { return each.starts_with("table "); }),
+              std::ssize(errors))
+        << "a missing table is a missing asset";
 }
 
 } // namespace

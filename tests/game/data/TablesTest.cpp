@@ -43,6 +43,8 @@ korean,,한글
 short,Only
 none,)");
     startGame();
+    // Of the tables that the test leaves out.
+    missingAssets.clear();
     qnStringManager& strings = *qnStringManager::getInstance();
     EXPECT_EQ(strings.getString("both"), "Gold");
     EXPECT_EQ(strings.getString("quoted"), "One, two");

@@ -172,7 +172,7 @@ TEST_F(DesktopHostTest, OddFilesInTheDataFolderAreNeitherWaitedForNorReadWhole)
     EXPECT_TRUE(readWholeFile(outside.path() / "precious") == "precious") << "the file outside the folder has changed";
 }
 
-TEST_F(DesktopHostTest, TheListsAreInTheGamesLanguageAndInTheOrderOfTheIds)
+TEST_F(DesktopHostTest, TheListsAreInTheGamesLanguageAndInTheOrderOfTheirNumbers)
 {
     const auto firstWords = [](const std::string& message) {
         std::vector<std::string> words;
@@ -190,12 +190,11 @@ TEST_F(DesktopHostTest, TheListsAreInTheGamesLanguageAndInTheOrderOfTheIds)
     const qnMessageBoxRequest& achievements = shell.messageBoxes[0];
     EXPECT_EQ(achievements.title, "업적");
     EXPECT_EQ(achievements.button1, "확인");
-    const std::vector<std::string> titles = firstWords(achievements.message);
-    ASSERT_EQ(titles.size(), ACHIEVEMENTS.size());
-    EXPECT_THAT(std::vector(titles.begin() + 2, titles.begin() + 6),
-                ElementsAre("1 지역 클리어", "10 지역 클리어", "100 지역 클리어", "190 지역 클리어"));
-    EXPECT_EQ(titles.front(), "포로 100명 생포");
-    EXPECT_THAT(firstWords(shell.messageBoxes[1].message), ElementsAre("Deep dungeon clears", "Total score"));
+    std::vector<std::string> numbered;
+    for (const qnAccountEntry& entry : ACHIEVEMENTS)
+        numbered.emplace_back(entry.koreanTitle);
+    EXPECT_EQ(firstWords(achievements.message), numbered);
+    EXPECT_THAT(firstWords(shell.messageBoxes[1].message), ElementsAre("Total score", "Deep dungeon clears"));
 }
 
 TEST_F(DesktopHostTest, VideosEndByThemselves)

@@ -6,7 +6,6 @@
 #include "engine/resource/qnResourceManager.h"
 #include "runtime/core/Clock.h"
 #include "runtime/core/Log.h"
-#include "runtime/core/MissingAssets.h"
 #include "runtime/core/Random.h"
 #include "runtime/input/Input.h"
 #include "runtime/render/Image.h"
@@ -26,9 +25,6 @@ HeadlessEngine::HeadlessEngine(rt::Vec2 windowSize, std::uint32_t seed) : direct
         if (priority >= rt::LogPriority::Error)
             errors.emplace_back(line);
     });
-    rt::setMissingAssetHandler([this](std::string_view kind, std::string_view name) {
-        missingAssets.push_back(std::string(kind) + " " + std::string(name));
-    });
     qnLogger::getInstance()->setLogLevel(LogLevel::Error);
     qnFile::setResourceRootPath("res");
     initAppSizeInfo();
@@ -39,7 +35,6 @@ HeadlessEngine::HeadlessEngine(rt::Vec2 windowSize, std::uint32_t seed) : direct
 HeadlessEngine::~HeadlessEngine()
 {
     director.endScenes();
-    rt::setMissingAssetHandler({});
     rt::setLogSink({});
     rt::Random::setSource({});
     rt::Random::pinSeed(std::nullopt);

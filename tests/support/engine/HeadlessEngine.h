@@ -2,6 +2,7 @@
 
 #include "engine/core/qnEngineRoot.h"
 #include "runtime/Director.h"
+#include "runtime/core/MissingAssets.h"
 #include "runtime/scene/Layer.h"
 #include "tests/support/engine/FakeHost.h"
 
@@ -50,6 +51,9 @@ public:
     /// "sprite ui/button_0", in the order of reporting.
     std::vector<std::string> missingAssets;
     std::size_t drawCount = 0;
+    rt::MissingAssetWatch missingAssetWatch{[this](std::string_view kind, std::string_view name) {
+        missingAssets.push_back(std::string(kind) + " " + std::string(name));
+    }};
 
     FakeHost host;
     rt::Director director;

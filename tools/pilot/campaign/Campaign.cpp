@@ -88,8 +88,9 @@ BattleReport fightBattle(Hand& hand, bool mayFire)
     hand.lift();
 
     const int clearsBefore = progress().clearCount;
+    const qnDefaultObject* castle = qnBattle::getTower();
     BattleReport battle{
-        .region = region, .seconds = stage.getPlayTime(), .castleHealthRatio = qnBattle::getTower()->getHealthRatio()};
+        .region = region, .seconds = stage.getPlayTime(), .castleHealthRatio = castle ? castle->getHealthRatio() : 0};
     battle.ending = travelToUpgrades(hand);
     battle.cleared = progress().clearCount > clearsBefore;
     return battle;

@@ -16,6 +16,8 @@ struct Errand {
     int part = NO_PART; ///< The unique index of the card to pick in a slot's window.
     qnGameResourceData price{};
     float keenness = 1; ///< How much more gold the bot will pay for this than for an ordinary level.
+
+    bool operator==(const Errand&) const = default;
 };
 
 /// What to do next: wear the best that it owns, sell the rest, and buy the best bargain. Nothing when it is saving up.

@@ -41,7 +41,9 @@ rt::Vec2 toWindow(rt::Vec2 mapPoint)
 rt::Vec2 aimAt(const qnDefaultObject& enemy, float tooHigh = 0)
 {
     const rt::Vec2 body = toWindow(enemy.getPos() + (enemy.getHeadPos() + enemy.getBottomPos()) / 2.0f);
-    const rt::Vec2 turret = tower().getPos() + tower().getDefaultObjectSprite(UnitSpriteSlot::Gun)->getPosition();
+    // A castle of a damaged pack may have no parts to draw, and so no gun.
+    const qnSprite* gun = tower().getDefaultObjectSprite(UnitSpriteSlot::Gun);
+    const rt::Vec2 turret = tower().getPos() + (gun ? gun->getPosition() : rt::Vec2{});
     const rt::Vec2 least{toWindow(turret + PAST_TURRET).x, qnGameSkillButton::getSkillPos(0).y + 1};
     return glm::clamp(body + rt::Vec2(0, tooHigh * uiScale()), least, windowSize() - 1.0f);
 }
@@ -79,7 +81,8 @@ bool hasBoss(const qnUnitList& enemies)
 
 void Gunner::act()
 {
-    const qnUnitList enemies = enemiesInView();
+    // Without the unit table there is no castle to fire from.
+    const qnUnitList enemies = qnBattle::getTower() ? enemiesInView() : qnUnitList{};
     if (enemies.empty() || tower().isBerserk()) {
         m_hand.lift();
         return;

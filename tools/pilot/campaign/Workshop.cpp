@@ -55,17 +55,56 @@ std::vector<int> cardsBeside(int part)
     return cards;
 }
 
+/// The cards that show, from the first to the last.
+std::vector<Screen::Item> cardsInView(Hand& hand)
+{
+    std::vector<Screen::Item> cards = hand.pilot().screen().sprites;
+    std::erase_if(cards, [](const Screen::Item& sprite) { return sprite.name != CARD; });
+    return cards;
+}
+
+/// Drags the board on until its cards stand still, at its far end.
+void scrollToEnd(Hand& hand)
+{
+    const auto boxes = [&] {
+        std::vector<rt::Rect> shown;
+        for (const Screen::Item& card : cardsInView(hand))
+            shown.push_back(card.box);
+        return shown;
+    };
+    std::optional<std::vector<rt::Rect>> before;
+    persist(hand.pilot(), "scroll to the last cards", [&] {
+        const std::vector<rt::Rect> now = boxes();
+        if (now == before)
+            return true;
+        before = now;
+        const Screen screen = hand.pilot().screen();
+        if (const Screen::Item* board = screen.findSprite(BOARD)) {
+            const rt::Vec2 reach{board->box.size.x * SCROLL_SHARE, 0};
+            hand.drag(board->box.centre() + reach, board->box.centre() - reach);
+        }
+        hand.pause();
+        return false;
+    });
+}
+
 void runPartErrand(Hand& hand, const Errand& errand)
 {
     const std::vector<int> order = cardsBeside(errand.part);
+    const auto cell = static_cast<std::size_t>(std::ranges::find(order, errand.part) - order.begin());
     hand.press(errand.icon);
+    // A slot of many parts shows only its first cards, or once scrolled to its end its last ones.
+    bool atEnd = false;
     persist(hand.pilot(), "find a part's card", [&] {
-        std::vector<Screen::Item> cards = hand.pilot().screen().sprites;
-        std::erase_if(cards, [](const Screen::Item& sprite) { return sprite.name != CARD; });
-        const auto cell = static_cast<std::size_t>(std::ranges::find(order, errand.part) - order.begin());
-        if (cell < cards.size())
-            hand.tap(cards[cell].box.centre());
-        return cell < cards.size();
+        const std::vector<Screen::Item> cards = cardsInView(hand);
+        const std::size_t before = atEnd ? order.size() - std::min(order.size(), cards.size()) : 0;
+        if (cell >= before && cell - before < cards.size()) {
+            hand.tap(cards[cell - before].box.centre());
+            return true;
+        }
+        scrollToEnd(hand);
+        atEnd = true;
+        return false;
     });
     hand.press(errand.button);
     hand.press(Button::CLOSE);
@@ -92,12 +131,17 @@ void visitWorkshop(Hand& hand, bool mayUpgrade)
 {
     hand.press(Button::UPGRADES);
     repair(hand);
-    persist(hand.pilot(), "spend what it has earned", [&] {
-        const std::optional<Errand> errand = mayUpgrade ? chooseErrand() : std::nullopt;
-        if (errand)
-            runErrand(hand, *errand);
-        return !errand;
-    });
+    // A rich player's spending takes long: it is stuck only when an errand comes again for the same purse, since
+    // each one spends, equips or sells.
+    std::optional<std::pair<Errand, qnGameResourceData>> last;
+    while (const std::optional<Errand> errand = mayUpgrade ? chooseErrand() : std::nullopt) {
+        std::pair now{*errand, save().getAsset()};
+        if (now == last)
+            throw Failure("stuck in \"" + hand.pilot().state() + "\" while trying to " + errand->button + " " +
+                          errand->icon);
+        last = std::move(now);
+        runErrand(hand, *errand);
+    }
     // Better parts have room for more health.
     hand.tryPress(Button::CASTLE_TAB);
     repair(hand);

@@ -19,6 +19,7 @@ struct BakedBattleTest : testing::Test, test::HeadlessBattle {
         }
         // Those of the battle's own tables, which the baked ones replace.
         errors.clear();
+        missingAssets.clear();
         startGame();
         stage.background = "meadow";
     }
