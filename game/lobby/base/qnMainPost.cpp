@@ -6,6 +6,7 @@
 #include "game/data/hub/qnGame.h"
 #include "game/data/ids/Buildings.h"
 #include "game/data/qnScreenFlow.h"
+#include "game/data/save/qnSave.h"
 #include "game/lobby/base/qnMainPostBossAction.h"
 #include "game/lobby/minigames/qnMapObjectActionFishing.h"
 #include "game/lobby/minigames/qnMapObjectActionRacing.h"
@@ -108,8 +109,12 @@ void qnMainPost::initMainPost()
 
 void qnMainPost::showLesson()
 {
-    // In the middle, since at the bottom its portrait would cover the map button that it names.
-    qnTutorial::getInstance()->showTutorial(getParent(), Tutorial::HomeBase, this, false, true, TalkMode::Middle);
+    // The field is brought into view first, so that the box is placed clear of where it will be.
+    const auto field = std::ranges::find_if(m_fields, &qnBuildingField::isFreeToBuild);
+    if (field != m_fields.end() && !qnSave::getInstance()->isCompleteTutorial(Tutorial::HomeBase))
+        setMapPosition(rt::Vec2(windowCentre().x, windowSize().y * LESSON_FIELD_HEIGHT) -
+                       field->getSitePos() * getScale());
+    qnTutorial::getInstance()->showTutorial(getParent(), Tutorial::HomeBase, this, false, true);
 }
 
 void qnMainPost::pointAtFreeField()
@@ -118,7 +123,6 @@ void qnMainPost::pointAtFreeField()
     if (field == m_fields.end())
         return;
     const rt::Vec2 site = field->getSitePos();
-    setMapPosition(rt::Vec2(windowCentre().x, windowSize().y * LESSON_FIELD_HEIGHT) - site * getScale());
     // As large as the other lessons' arrows, however far the base is zoomed.
     m_fieldArrow =
         addSprite(*this, HAND_ARROW_SPRITE, {.at = site, .scale = uiScale() / getScale(), .z = ZOrder::HAND_ARROW});
