@@ -113,11 +113,11 @@ TEST_P(Lessons, LeaveWhatTheyNameInView)
     waitForSprite(Button::HOME);
     if (screen().hasSprite("ui/cparts_0"))
         play("tap-sprite ui/cparts_0");
-    check({Tutorial::SecondResult, {"uiworld/wui_0"}});
+    check({Tutorial::SecondResult, {Button::UPGRADES}});
 
     forget({Tutorial::HomeBase});
     revisit();
-    check({Tutorial::HomeBase, {"effect_38", Button::WORLD_MAP}});
+    check({Tutorial::HomeBase, {"effect_38", Button::WORLD_MAP, Button::UPGRADES}});
 
     forget({Tutorial::CastleWindow, Tutorial::MainWeaponWindow});
     tap(Button::UPGRADES);

@@ -15,8 +15,8 @@ enum class Sight : int {
     AutoAttackButton,
     Boss,
     BossBar,
-    HomeButton, ///< Of the result.
-    CastleButton,
+    HomeButton,   ///< Of the result.
+    CastleButton, ///< Of the result and of the home base: it opens the castle's window.
     CastlePart,
     RepairButton,
     UpgradeButton,

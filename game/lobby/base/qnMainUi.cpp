@@ -21,7 +21,8 @@ void qnMainUi::initMainUi()
     const ButtonHandler handler = [this](int id) { menuCallback(id); };
     markSight(addCornerButton(menu, makeSprite("uiworld/wui_2"), WORLD_MAP_BUTTON, CornerSlot::Left, handler),
               Sight::WorldMapButton);
-    addCornerButton(menu, makeUpgradeButtonImage(), UPGRADE_BUTTON, CornerSlot::InnerLeft, handler);
+    markSight(addCornerButton(menu, makeUpgradeButtonImage(), UPGRADE_BUTTON, CornerSlot::InnerLeft, handler),
+              Sight::CastleButton);
     addCornerButton(menu, makeShopButtonImage(), SHOP_BUTTON, CornerSlot::InnerRight, handler);
     addCornerButton(menu, makeSprite("uiworld/wui_4"), SETTINGS_BUTTON, CornerSlot::Right, handler);
     addStatusBars(*this);

@@ -23,7 +23,8 @@ const std::vector<Sight> NAMED[] = {
     /* BattleBegins */ {Sight::CastlePanel},
     /* Warp */ {Sight::CastlePanel},
     /* FirstResult */ {Sight::HomeButton},
-    /* HomeBase */ {Sight::EmptyPlot, Sight::WorldMapButton},
+    // Beside the map button, the castle button is the other way on from home, and stays in view with it.
+    /* HomeBase */ {Sight::EmptyPlot, Sight::WorldMapButton, Sight::CastleButton},
     /* BossAppears */ {Sight::Boss},
     /* BossAdvice */ {Sight::BossBar, Sight::MagicButton},
     /* AutoAttack */ {Sight::AutoAttackButton},

@@ -21,7 +21,9 @@ constexpr float BOTTOM_MARGIN = 10;
 constexpr float OVER_BUTTONS_BOTTOM = 175;
 constexpr float LEFT_MARGIN = 260;
 constexpr float MIDDLE_HEIGHT = 335;
-constexpr float TOP_MARGIN = 0;
+/// At the top the box is drawn this much smaller, which leaves a margin between it and what stands below it, such as
+/// the ring of the castle's parts.
+constexpr float TOP_SCALE = 0.9f;
 
 // In the frame.
 constexpr rt::Vec2 PORTRAIT_POS{0, -10};
@@ -39,14 +41,19 @@ constexpr TalkMode CLEAR_PLACEMENTS[] = {TalkMode::Bottom, TalkMode::OverButtons
 /// How long a box waits for what it is to keep in view, after which it takes what it finds.
 constexpr float SIGHT_WAIT_SECONDS = 10;
 
+float getFrameScale(TalkMode mode)
+{
+    return mode == TalkMode::Top ? uiScale() * TOP_SCALE : uiScale();
+}
+
+/// The portrait hangs off the left of the box by the overhang; at the top the two are centred together.
 rt::Vec2 getFramePos(TalkMode mode, rt::Vec2 frameSize, float portraitOverhang)
 {
-    const float s = uiScale();
+    const float s = getFrameScale(mode);
     if (mode == TalkMode::BottomLeft)
         return {LEFT_MARGIN * s + g_safeAreaOrigin.x, BOTTOM_MARGIN * s};
     if (mode == TalkMode::Top)
-        return {windowCentre().x - (frameSize.x + portraitOverhang) / 2 * s,
-                windowSize().y - (TOP_MARGIN + frameSize.y) * s};
+        return {windowCentre().x + (portraitOverhang - frameSize.x) / 2 * s, windowSize().y - frameSize.y * s};
     const float x = windowCentre().x + (PORTRAIT_ROOM - frameSize.x / 2) * s;
     switch (mode) {
     case TalkMode::Bottom:
@@ -198,18 +205,23 @@ void qnLayerTalkWindow::createTalkWindow(const std::string& portraitId, const st
 
 void qnLayerTalkWindow::setPlacement(TalkMode mode)
 {
+    const float scale = getFrameScale(mode);
+    m_frame->setScale(scale);
     const rt::Vec2 frameSize = m_frame->getContentSize();
     float overhang = 0;
     if (m_portrait) {
-        // Over the box there is no room for its head, so it stands beside the box, head level with its top.
-        const bool beside = mode == TalkMode::Top;
-        m_portrait->setScaleX(beside ? -1 : 1);
+        m_portrait->setScale(1);
         m_portrait->setPosition(PORTRAIT_POS);
-        if (beside) {
-            const rt::Rect box = m_frame->getTransformToWorld().inverse().apply(getShownBox(*m_portrait));
-            m_portrait->setPosition({frameSize.x - PORTRAIT_POS.x, PORTRAIT_POS.y + frameSize.y - box.max().y});
-            const rt::Rect moved = m_frame->getTransformToWorld().inverse().apply(getShownBox(*m_portrait));
-            overhang = std::max(moved.max().x - frameSize.x, 0.0f);
+        if (mode == TalkMode::Top) {
+            // Over the box there is no room for its head, so it is as tall as the box, cut where the box ends below,
+            // and stands as far over the box's edge as it does lower down.
+            const rt::Rect full = getBoxInFrame(*m_portrait);
+            const float shrink = frameSize.y / full.size.y;
+            m_portrait->setScale(shrink);
+            const rt::Rect shrunk = getBoxInFrame(*m_portrait);
+            const rt::Vec2 wanted{full.max().x * shrink - shrunk.size.x, 0};
+            m_portrait->setPosition(PORTRAIT_POS + wanted - shrunk.origin);
+            overhang = std::max(shrunk.size.x - full.max().x * shrink, 0.0f);
         }
     }
     const rt::Vec2 framePos = getFramePos(mode, frameSize, overhang);
@@ -219,8 +231,14 @@ void qnLayerTalkWindow::setPlacement(TalkMode mode)
         m_menu->removeFromParent();
     rt::Menu* menu = addMenu(*this);
     m_menu = menu;
-    addButton(*menu, NEXT_BUTTON_FILE, NEXT_BUTTON, framePos + NEXT_BUTTON_POS * uiScale(),
-              [this](int id) { menuCallback(id); });
+    qnMenuItemSprite* next = addButton(*menu, NEXT_BUTTON_FILE, NEXT_BUTTON, framePos + NEXT_BUTTON_POS * scale,
+                                       [this](int id) { menuCallback(id); });
+    next->setScale(scale);
+}
+
+rt::Rect qnLayerTalkWindow::getBoxInFrame(const rt::Node& node) const
+{
+    return m_frame->getTransformToWorld().inverse().apply(getShownBox(node));
 }
 
 std::array<rt::Rect, 2> qnLayerTalkWindow::getCover(TalkMode mode)

@@ -19,7 +19,7 @@ enum class TalkMode {
     Bottom,
     BottomLeft,
     OverButtons, ///< Low, but clear of the row of buttons along the bottom of the battle.
-    Top,         ///< With the portrait beside the box, at its right.
+    Top,         ///< A little smaller, with a smaller portrait beside the box.
 };
 
 /// A dialogue box with a portrait. Its button and the back key turn the pages; after the last it removes itself.
@@ -54,6 +54,8 @@ private:
     void createTalkWindow(const std::string& portraitId, const std::string& text);
     /// Moves the box, its portrait and its button there.
     void setPlacement(TalkMode mode);
+    /// What shows of a node under the frame, in the frame's points.
+    rt::Rect getBoxInFrame(const rt::Node& node) const;
     /// The boxes of the frame and the portrait, in window points, where they would stand.
     std::array<rt::Rect, 2> getCover(TalkMode mode);
     /// False while what it is to keep in view has yet to come in or to come to rest.
