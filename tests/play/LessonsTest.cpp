@@ -9,6 +9,7 @@
 namespace {
 
 constexpr rt::Vec2 STARTER{854, 440};
+constexpr rt::Vec2 FISHER{141, 340};
 constexpr const char* TALK_BOX = "ui/ui_1";
 constexpr const char* PORTRAIT = "effect_78";
 constexpr const char* CASTLE_PANEL = "uigame/uigame_0"; ///< With the red, blue and yellow bars.
@@ -104,6 +105,8 @@ TEST_P(Lessons, LeaveWhatTheyNameInView)
     const qnDefaultObject* boss = stage().createNpc("npc_1", Faction::Enemy, 1e6f, {800, GROUND_LINE_Y}, true);
     qnBattle::getListener().showBossTutorial(boss->getUniqueId());
     check({Tutorial::BossAppears, {}});
+    // Drawn over the talk box, the hand would hide the advice's words.
+    EXPECT_FALSE(screen().hasSprite(HAND_ARROW_SPRITE)) << "the hand that pointed at the boss stays";
     check({Tutorial::BossAdvice, {"uigame/bhpbar_0", "uigame/magic_0"}});
 
     forget({Tutorial::AutoAttack, Tutorial::SecondResult});
@@ -125,7 +128,9 @@ TEST_P(Lessons, LeaveWhatTheyNameInView)
            {"ui/cbutton_0", "ui/cbutton_1", "ui/cbutton_2", "ui/cbutton_3", "ui/cbutton_4", Button::REPAIR,
             Button::UPGRADE}});
     tap(Button::WEAPON_TAB);
-    check({Tutorial::MainWeaponWindow, {Button::UPGRADE}});
+    check({Tutorial::MainWeaponWindow,
+           {"ui/wbutton_0", "ui/wbutton_1", "ui/wbutton_2", "ui/wbutton_3", "ui/wbutton_4", "ui/wbutton_5",
+            Button::UPGRADE}});
     play("back\nwait 0.5");
 
     forget({Tutorial::Racing});
@@ -133,6 +138,29 @@ TEST_P(Lessons, LeaveWhatTheyNameInView)
     check({Tutorial::Racing,
            {"uiworld/racingicon_0", "uiworld/racingicon_1", "uiworld/racingicon_2", "uiworld/racingicon_3",
             "uiworld/racingicon_4"}});
+
+    // A tap away from the boards leaves the race, and the fisher takes it.
+    forget({Tutorial::Fishing});
+    tapBase(FISHER);
+    check({Tutorial::Fishing, {}});
+}
+
+TEST_P(Lessons, OnTheWorldMapLeaveWhatTheyNameInView)
+{
+    settleIn(3);
+    forget({Tutorial::MiniRegion, Tutorial::WorldMap});
+    const auto enterMapAfter = [this](int cleared) {
+        for (int region = 1; region <= cleared; ++region)
+            progress().setClearRegion(region);
+        // The last region of an episode is the one in progress until the next episode is entered.
+        progress().progressRegion = cleared == EPISODE_2_LAST_REGION ? cleared : cleared + 1;
+        switchState(StateName::MAIN_MAP);
+    };
+    // The side road opens at the thirtieth region.
+    enterMapAfter(30);
+    check({Tutorial::MiniRegion, {HAND_ARROW_SPRITE}});
+    enterMapAfter(EPISODE_2_LAST_REGION);
+    check({Tutorial::WorldMap, {HAND_ARROW_SPRITE}});
 }
 
 const rt::Vec2 SIZES[] = {{960, 640}, {1280, 720}, {1920, 1080}, {2340, 1080}};

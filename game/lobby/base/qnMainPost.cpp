@@ -32,7 +32,7 @@ constexpr qnCastleBurnMarks::Places BURN_PLACES{{{417, 236}, {498, 228}, {428, 3
 constexpr float FIRST_VIEW_Y = 192;
 /// Of the window's height, from the bottom: where a field that a lesson points at is shown, with the hand that points
 /// at it, under a talk box at the top and over the corner buttons.
-constexpr float LESSON_FIELD_HEIGHT = 0.64f;
+constexpr float LESSON_FIELD_HEIGHT = 0.6f;
 
 /// A figure that opens a screen of the games service.
 struct ServiceButton {

@@ -29,9 +29,7 @@ void qnActionShowTutorial::update(float dt)
     if (qnBattle::getCurrentStageProgress()->isEndStage())
         return;
     const qnDefaultObject* boss = qnBattle::getAppObjectManager()->getAliveObject(m_objectId);
-    // One beyond the window's edge is not waited for.
-    if (boss &&
-        rt::Rect{{}, windowSize()}.contains(qnBattle::getCurrentGameMap()->getScreenPosByMapPos(boss->getPos())))
+    if (boss)
         markSight(boss->getSprite(), Sight::Boss);
     qnTutorial::getInstance()->showTutorial(getBattleRoot(), m_tutorial, this, true);
     holdBattleForTutorial(true);
@@ -45,12 +43,13 @@ void qnActionShowTutorial::update(float dt)
 
 void qnActionShowTutorial::endTalk(int tutorial)
 {
+    // The hand points at the boss while its lesson is read; drawn over the talk box, it would hide the advice's words.
+    if (m_handArrow)
+        m_handArrow->removeFromParent();
     if (tutorial == Tutorial::BossAppears) {
         qnTutorial::getInstance()->showTutorial(getBattleRoot(), Tutorial::BossAdvice, this, true, false);
     } else if (tutorial == Tutorial::BossAdvice) {
         releaseBattleFromTutorial();
-        if (m_handArrow)
-            m_handArrow->removeFromParent();
         removeFromParent();
     }
 }

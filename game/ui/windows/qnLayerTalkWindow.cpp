@@ -91,16 +91,16 @@ rt::Rect getShownBox(const rt::Node& node)
     return box;
 }
 
-/// Adds the boxes of the visible nodes under this one that bear the name, and counts them.
+/// Adds the boxes of the visible nodes under this one that bear the name, and counts them. One beyond the window's
+/// edges counts, with no box to keep clear.
 int findNamed(const rt::Node& node, const std::string& name, std::vector<rt::Rect>& boxes)
 {
     if (!node.isVisible())
         return 0;
     if (node.getName() == name) {
         const rt::Rect box = getShownBox(node).intersection({{}, windowSize()});
-        if (getArea(box) <= 0)
-            return 0;
-        boxes.push_back(box);
+        if (getArea(box) > 0)
+            boxes.push_back(box);
         return 1;
     }
     int found = 0;
