@@ -7,6 +7,7 @@
 #include "game/battle/map/qnGameMap.h"
 #include "game/battle/stage/qnBattle.h"
 #include "game/battle/unit/UnitEffects.h"
+#include "game/data/ids/LessonSights.h"
 #include "runtime/Director.h"
 #include "runtime/text/Label.h"
 #include "runtime/widgets/ProgressTimer.h"
@@ -32,6 +33,7 @@ void qnBossHealthComponent::initComponent()
         return;
     m_frame->setPosition(rt::director().windowSize() * rt::ANCHOR_TOP + FRAME_OFFSET * g_defaultScale);
     m_frame->setScaleXY(g_defaultScale);
+    markSight(m_frame.get(), Sight::BossBar);
     screen->addChild(m_frame.get());
 
     m_fill = rt::make<rt::ProgressTimer>(qnSpriteManager::makeResourceSprite("uigame/bhpbar_1"),

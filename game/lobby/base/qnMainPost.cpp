@@ -6,6 +6,7 @@
 #include "game/data/hub/qnGame.h"
 #include "game/data/ids/Buildings.h"
 #include "game/data/qnScreenFlow.h"
+#include "game/data/save/qnSave.h"
 #include "game/lobby/base/qnMainPostBossAction.h"
 #include "game/lobby/minigames/qnMapObjectActionFishing.h"
 #include "game/lobby/minigames/qnMapObjectActionRacing.h"
@@ -29,9 +30,9 @@ namespace {
 constexpr qnRect<float> CASTLE_AREA{380, 182, 548, 398};
 constexpr qnCastleBurnMarks::Places BURN_PLACES{{{417, 236}, {498, 228}, {428, 342}}};
 constexpr float FIRST_VIEW_Y = 192;
-/// Of the window's height, from the bottom: where a field that a lesson points at is shown, over the talk box and
-/// its portrait and under the status bar.
-constexpr float LESSON_FIELD_HEIGHT = 0.74f;
+/// Of the window's height, from the bottom: where a field that a lesson points at is shown, with the hand that points
+/// at it, under a talk box at the top and over the corner buttons.
+constexpr float LESSON_FIELD_HEIGHT = 0.6f;
 
 /// A figure that opens a screen of the games service.
 struct ServiceButton {
@@ -108,8 +109,12 @@ void qnMainPost::initMainPost()
 
 void qnMainPost::showLesson()
 {
-    // In the middle, since at the bottom its portrait would cover the map button that it names.
-    qnTutorial::getInstance()->showTutorial(getParent(), Tutorial::HomeBase, this, false, true, TalkMode::Middle);
+    // The field is brought into view first, so that the box is placed clear of where it will be.
+    const auto field = std::ranges::find_if(m_fields, &qnBuildingField::isFreeToBuild);
+    if (field != m_fields.end() && !qnSave::getInstance()->isCompleteTutorial(Tutorial::HomeBase))
+        setMapPosition(rt::Vec2(windowCentre().x, windowSize().y * LESSON_FIELD_HEIGHT) -
+                       field->getSitePos() * getScale());
+    qnTutorial::getInstance()->showTutorial(getParent(), Tutorial::HomeBase, this, false, true);
 }
 
 void qnMainPost::pointAtFreeField()
@@ -118,7 +123,6 @@ void qnMainPost::pointAtFreeField()
     if (field == m_fields.end())
         return;
     const rt::Vec2 site = field->getSitePos();
-    setMapPosition(rt::Vec2(windowCentre().x, windowSize().y * LESSON_FIELD_HEIGHT) - site * getScale());
     // As large as the other lessons' arrows, however far the base is zoomed.
     m_fieldArrow =
         addSprite(*this, HAND_ARROW_SPRITE, {.at = site, .scale = uiScale() / getScale(), .z = ZOrder::HAND_ARROW});

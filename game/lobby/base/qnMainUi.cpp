@@ -2,6 +2,7 @@
 
 #include "engine/core/qnLogger.h"
 #include "game/data/hub/qnGame.h"
+#include "game/data/ids/LessonSights.h"
 #include "game/data/qnScreenFlow.h"
 #include "game/lobby/hud/LobbyHud.h"
 #include "game/lobby/settings/qnWindowConfig.h"
@@ -18,8 +19,10 @@ void qnMainUi::initMainUi()
 {
     rt::Menu& menu = *addMenu(*this);
     const ButtonHandler handler = [this](int id) { menuCallback(id); };
-    addCornerButton(menu, makeSprite("uiworld/wui_2"), WORLD_MAP_BUTTON, CornerSlot::Left, handler);
-    addCornerButton(menu, makeUpgradeButtonImage(), UPGRADE_BUTTON, CornerSlot::InnerLeft, handler);
+    markSight(addCornerButton(menu, makeSprite("uiworld/wui_2"), WORLD_MAP_BUTTON, CornerSlot::Left, handler),
+              Sight::WorldMapButton);
+    markSight(addCornerButton(menu, makeUpgradeButtonImage(), UPGRADE_BUTTON, CornerSlot::InnerLeft, handler),
+              Sight::CastleButton);
     addCornerButton(menu, makeShopButtonImage(), SHOP_BUTTON, CornerSlot::InnerRight, handler);
     addCornerButton(menu, makeSprite("uiworld/wui_4"), SETTINGS_BUTTON, CornerSlot::Right, handler);
     addStatusBars(*this);

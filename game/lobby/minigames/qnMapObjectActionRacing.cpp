@@ -6,6 +6,7 @@
 #include "engine/util/qnNumbers.h"
 #include "game/data/Saturate.h"
 #include "game/data/hub/qnGame.h"
+#include "game/data/ids/LessonSights.h"
 #include "game/data/save/CurrentSave.h"
 #include "game/data/tables/AppConst.h"
 #include "game/lobby/base/Prizes.h"
@@ -210,6 +211,7 @@ void qnMapObjectActionRacing::showBoards()
     for (std::size_t horse = 0; horse < HORSE_COUNT; ++horse) {
         qnSprite* board = addSprite(*m_boards, "uiworld/racingicon_" + std::to_string(horse),
                                     {.at = getBoardPos(horse), .anchor = rt::ANCHOR_BOTTOM_LEFT});
+        markSight(board, Sight::HorseBoard);
         addText(*board, formatText("%.1f%%", rates[horse] * HUNDRED_PERCENT), RATE_LOOK, {.at = RATE_POS, .z = 1});
         addText(*board, describe(m_prizes[horse]), PRIZE_LOOK, {.at = PRIZE_TEXT_POS, .z = 1});
     }

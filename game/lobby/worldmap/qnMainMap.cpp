@@ -2,6 +2,7 @@
 
 #include "engine/core/qnLogger.h"
 #include "game/data/hub/qnGame.h"
+#include "game/data/ids/LessonSights.h"
 #include "game/data/save/CurrentSave.h"
 #include "game/data/save/ProgressQueries.h"
 #include "game/data/tables/qnRegionManager.h"
@@ -106,12 +107,15 @@ void qnMainMap::initTutorial()
         centerMap(qnMiniRegions::getPlace(MiniRegion::First));
         tutorial.showTutorial(getParent(), Tutorial::MiniRegion, this);
         m_miniRegionArrow = addSprite(*getParent(), HAND_ARROW_SPRITE, {.z = ZOrder::HAND_ARROW});
+        // The hand stands at the side road's sign, and the box that covered it would hide both.
+        markSight(m_miniRegionArrow.get(), Sight::MiniRegion);
         aimMiniRegionArrow();
     }
     if (!save.isCompleteTutorial(Tutorial::WorldMap) && m_showsDeepDungeon) {
         centerMap(DEEP_DUNGEON_PLACE);
         tutorial.showTutorial(getParent(), Tutorial::WorldMap, this);
-        addSprite(*this, HAND_ARROW_SPRITE, {.at = DEEP_DUNGEON_PLACE, .z = ZOrder::HAND_ARROW});
+        markSight(addSprite(*this, HAND_ARROW_SPRITE, {.at = DEEP_DUNGEON_PLACE, .z = ZOrder::HAND_ARROW}),
+                  Sight::DeepDungeon);
     }
 }
 

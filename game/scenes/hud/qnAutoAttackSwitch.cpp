@@ -1,5 +1,6 @@
 #include "game/scenes/hud/qnAutoAttackSwitch.h"
 
+#include "game/data/ids/LessonSights.h"
 #include "game/data/save/qnSave.h"
 
 namespace {
@@ -20,6 +21,8 @@ qnAutoAttackSwitch::qnAutoAttackSwitch(rt::Node& hud, const ButtonHandler& handl
     rt::Menu* menu = addMenu(hud);
     m_offButton = addButton(*menu, "uigame/auto_0", OFF_BUTTON, getButtonPos(), handler);
     m_onButton = addButton(*menu, "uigame/auto_1", ON_BUTTON, getButtonPos(), handler);
+    markSight(m_offButton.get(), Sight::AutoAttackButton);
+    markSight(m_onButton.get(), Sight::AutoAttackButton);
     const rt::Vec2 corner = windowSize() - rt::Vec2(0, INDICATOR_DROP * uiScale());
     m_indicator = addSprite(hud, "uigame/debuff_0", {.at = corner, .anchor = rt::ANCHOR_TOP_RIGHT, .scale = uiScale()});
     setAutoAttack(false);

@@ -60,10 +60,10 @@ void qnBattleLessons::endTalk(int tutorial)
         endAimDemonstration();
         break;
     case Tutorial::MagicButton:
-        showNext(Tutorial::BattleHint, TalkMode::OverButtons);
+        showNext(Tutorial::BattleHint);
         break;
     case Tutorial::BattleHint:
-        showNext(Tutorial::BattleBegins, TalkMode::OverButtons);
+        showNext(Tutorial::BattleBegins);
         break;
     case Tutorial::BattleBegins:
     case Tutorial::Warp:
@@ -94,13 +94,13 @@ bool qnBattleLessons::acceptTouch()
         return false;
     m_mark->removeFromParent();
     m_mark.reset();
-    showNext(Tutorial::MagicButton, TalkMode::OverButtons);
+    showNext(Tutorial::MagicButton);
     return true;
 }
 
-void qnBattleLessons::showNext(int tutorial, TalkMode placement)
+void qnBattleLessons::showNext(int tutorial)
 {
-    qnTutorial::getInstance()->showTutorial(&m_hud, tutorial, &m_hud, true, false, placement);
+    qnTutorial::getInstance()->showTutorial(&m_hud, tutorial, &m_hud, true, false);
 }
 
 void qnBattleLessons::addHandArrow(rt::Vec2 position)

@@ -31,8 +31,7 @@ private:
         float waitTime = 0; ///< Seconds at the goal.
     };
 
-    /// Those on the buttons and bars along the bottom are placed over them.
-    void showNext(int tutorial, TalkMode placement = TalkMode::Bottom);
+    void showNext(int tutorial);
     void addHandArrow(rt::Vec2 position);
     void removeHandArrow();
     void endAimDemonstration();

@@ -66,6 +66,21 @@ rt::Vec2 qnGameSkillButton::getSkillPos(int slot)
            (SKILL_ORIGIN + rt::Vec2(SKILL_STEP * static_cast<float>(slot), 0)) * uiScale();
 }
 
+Sight qnGameSkillButton::getSight(Type type)
+{
+    switch (type) {
+    case Type::Item:
+        return Sight::BattleItem;
+    case Type::Troop:
+        return Sight::TroopButton;
+    case Type::Magic:
+        return Sight::MagicButton;
+    case Type::HeroSkill:
+        break;
+    }
+    return Sight::HeroSkillButton;
+}
+
 qnGameSkillButton::qnGameSkillButton(rt::Node& hud, int slot, qnGameSkillButtonData data) : m_data(data)
 {
     const std::optional<qnWeaponData> row = getRow();
@@ -82,6 +97,7 @@ qnGameSkillButton::qnGameSkillButton(rt::Node& hud, int slot, qnGameSkillButtonD
     const rt::Vec2 topLeft = isItem() ? getItemPos(data.index) : getSkillPos(slot);
     m_area = {topLeft - rt::Vec2(0, layout.size.y * scale), layout.size * scale};
     place(hud, m_sprite.get(), {.at = topLeft, .scale = scale, .z = ZOrder::MENU});
+    markSight(m_sprite.get(), getSight(data.type));
 }
 
 std::optional<qnWeaponData> qnGameSkillButton::getRow() const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/battle/weapons/qnWeapon.h"
+#include "game/data/ids/LessonSights.h"
 #include "runtime/text/Label.h"
 #include "runtime/widgets/ProgressTimer.h"
 
@@ -42,6 +43,8 @@ public:
     void resetCooltime();
 
 private:
+    /// What the lessons call it.
+    static Sight getSight(Type type);
     std::optional<qnWeaponData> getRow() const;
     void makeInventoryButton(const std::string& iconId);
     bool isItem() const { return m_data.type == Type::Item; }

@@ -1,6 +1,7 @@
 #include "engine/services/qnAnalytics.h"
 #include "engine/util/qnLib.h"
 #include "game/data/hub/qnGame.h"
+#include "game/data/ids/LessonSights.h"
 #include "game/data/qnScreenFlow.h"
 #include "game/data/save/qnSave.h"
 #include "game/data/tables/AppConst.h"
@@ -49,12 +50,15 @@ void qnGameResult::initMenu()
     const float step = (ROW_BUTTON_WIDTH + ROW_BUTTON_GAP) * s;
     rt::Vec2 corner{windowCentre().x - (step * static_cast<float>(row.size()) - ROW_BUTTON_GAP * s) / 2, ROW_TOP * s};
     for (const Choice choice : row) {
-        addButton(*menu, ROW_BUTTON_FILES[choice], choice, corner, getChoiceHandler());
+        qnMenuItemSprite* button = addButton(*menu, ROW_BUTTON_FILES[choice], choice, corner, getChoiceHandler());
+        if (choice == HOME)
+            markSight(button, Sight::HomeButton);
         corner.x += step;
     }
 
     if (hasRetry) {
-        addCornerButton(*menu, makeUpgradeButtonImage(), UPGRADE, CornerSlot::Left, getChoiceHandler());
+        markSight(addCornerButton(*menu, makeUpgradeButtonImage(), UPGRADE, CornerSlot::Left, getChoiceHandler()),
+                  Sight::CastleButton);
         addCornerButton(*menu, makeShopButtonImage(), SHOP, CornerSlot::Right, getChoiceHandler());
     }
     checkAndShowAd(*menu);

@@ -6,6 +6,7 @@
 #include "game/battle/stage/qnBattleListener.h"
 #include "game/battle/stage/qnStageProgress.h"
 #include "game/battle/unit/qnDefaultObject.h"
+#include "game/data/ids/LessonSights.h"
 #include "game/scenes/tutorial/BattleHold.h"
 #include "game/scenes/tutorial/qnTutorial.h"
 #include "game/ui/Layout.h"
@@ -27,10 +28,12 @@ void qnActionShowTutorial::update(float dt)
     // It would open behind the result, take its back key and count as read.
     if (qnBattle::getCurrentStageProgress()->isEndStage())
         return;
+    const qnDefaultObject* boss = qnBattle::getAppObjectManager()->getAliveObject(m_objectId);
+    if (boss)
+        markSight(boss->getSprite(), Sight::Boss);
     qnTutorial::getInstance()->showTutorial(getBattleRoot(), m_tutorial, this, true);
     holdBattleForTutorial(true);
 
-    const qnDefaultObject* boss = qnBattle::getAppObjectManager()->getAliveObject(m_objectId);
     if (m_tutorial == Tutorial::BossAppears && boss) {
         const rt::Vec2 position = qnBattle::getCurrentGameMap()->getScreenPosByMapPos(boss->getPos());
         m_handArrow = addSprite(*getBattleRoot(), HAND_ARROW_SPRITE,
@@ -40,12 +43,13 @@ void qnActionShowTutorial::update(float dt)
 
 void qnActionShowTutorial::endTalk(int tutorial)
 {
+    // The hand points at the boss while its lesson is read; drawn over the talk box, it would hide the advice's words.
+    if (m_handArrow)
+        m_handArrow->removeFromParent();
     if (tutorial == Tutorial::BossAppears) {
         qnTutorial::getInstance()->showTutorial(getBattleRoot(), Tutorial::BossAdvice, this, true, false);
     } else if (tutorial == Tutorial::BossAdvice) {
         releaseBattleFromTutorial();
-        if (m_handArrow)
-            m_handArrow->removeFromParent();
         removeFromParent();
     }
 }

@@ -13,7 +13,7 @@ public:
     /// Queues a Tutorial. False when it is waiting already, or is complete and not forced.
     /// The listener is told `endTalk(id)` when it has been read.
     bool showTutorial(rt::Node* parent, int id, qnLayerTalkWindowListener* listener = nullptr, bool force = false,
-                      bool popIn = true, TalkMode placement = TalkMode::Bottom);
+                      bool popIn = true);
 
 private:
     struct Entry {
@@ -21,7 +21,6 @@ private:
         rt::WeakRef<rt::Node> parent;
         rt::WeakRef<qnLayerTalkWindowListener> listener;
         bool popIn;
-        TalkMode placement;
     };
 
     /// Shows the head of the queue, unless a window is open.

@@ -5,6 +5,7 @@
 #include "game/data/Saturate.h"
 #include "game/data/hub/BuildingInfo.h"
 #include "game/data/hub/qnGame.h"
+#include "game/data/ids/LessonSights.h"
 #include "game/data/save/CurrentSave.h"
 #include "game/data/save/ProgressQueries.h"
 #include "game/lobby/base/Prizes.h"
@@ -124,6 +125,7 @@ void qnBuildingField::redraw()
     const Stage stage = getStage();
     if (stage == Stage::Empty) {
         m_building = addEffect(m_base, "effect_38", {.at = at, .z = 1});
+        markSight(m_building.get(), Sight::EmptyPlot);
     } else if (stage == Stage::Constructing) {
         drawSite(at);
     } else {

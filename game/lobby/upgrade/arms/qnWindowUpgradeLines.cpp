@@ -1,5 +1,6 @@
 #include "game/lobby/upgrade/arms/qnWindowUpgradeLines.h"
 
+#include "game/data/ids/LessonSights.h"
 #include "game/data/upgrade/qnUpgradeData.h"
 #include "game/lobby/upgrade/arms/LineMarks.h"
 #include "game/lobby/upgrade/common/UpgradeTexts.h"
@@ -22,6 +23,7 @@ void qnWindowUpgradeLines::setPageItem(rt::Menu& menu, int, const std::string&, 
         LineMarks::addSelected(*image, slot.line == GATED_LINE);
     if (slot.line == GATED_LINE && !isGateOpen())
         LineMarks::addLargeLock(*image);
+    markSight(image, slot.line == GATED_LINE ? Sight::MiddleUpgrade : Sight::OuterUpgrade);
     addRoundButton(menu, image, slotInPage);
 }
 

@@ -4,6 +4,7 @@
 #include "engine/ui/qnSemiHtmlTextManager.h"
 #include "game/data/Checked.h"
 #include "game/data/hub/qnGame.h"
+#include "game/data/ids/LessonSights.h"
 #include "game/data/save/qnSave.h"
 #include "game/data/upgrade/qnUpgradePartsData.h"
 #include "game/lobby/upgrade/common/qnLayerGameResourceAll.h"
@@ -165,6 +166,10 @@ rt::MenuItem* qnWindowUpgradeCommon::addButton(int kind, std::string_view sprite
     qnMenuItemSprite* button =
         ::addButton(*menu, image, FIRST_BUTTON_ID + kind, topLeft, [this](int id) { menuCallback(id); });
     button->setEnabled(enabled);
+    if (kind == ButtonKind::Upgrade)
+        markSight(button, Sight::UpgradeButton);
+    if (kind == ButtonKind::Repair)
+        markSight(button, Sight::RepairButton);
     if (kind == ButtonKind::Repair && enabled)
         button->setAutoClick(REPEAT_DELAY_SECONDS, REPEAT_PERIOD_SECONDS);
     if (kind == ButtonKind::Detail) {

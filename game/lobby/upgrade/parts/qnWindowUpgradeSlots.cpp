@@ -1,5 +1,6 @@
 #include "game/lobby/upgrade/parts/qnWindowUpgradeSlots.h"
 
+#include "game/data/ids/LessonSights.h"
 #include "game/data/save/qnSave.h"
 #include "game/lobby/upgrade/common/qnTabBar.h"
 #include "game/lobby/upgrade/parts/qnWindowUpgradeParts.h"
@@ -21,6 +22,7 @@ void qnWindowUpgradeSlots::setPageItem(rt::Menu& menu, int, const std::string&, 
     qnSprite* image = makeSprite(m_look.slotButtons[static_cast<std::size_t>(order)]);
     if (qnSave::getInstance()->getGameProgressData().isExistNewPartsInInventory(m_look.firstPartsType + order))
         addSprite(*image, NEW_MARK_SPRITE, {.at = NEW_MARK_POS});
+    markSight(image, Sight::CastlePart);
     addRoundButton(menu, image, slotInPage);
 }
 

@@ -3,6 +3,7 @@
 #include "game/battle/stage/qnBattle.h"
 #include "game/battle/stage/qnStageProgress.h"
 #include "game/battle/unit/qnDefaultObject.h"
+#include "game/data/ids/LessonSights.h"
 #include "game/data/save/qnSave.h"
 #include "game/ui/Digits.h"
 
@@ -23,6 +24,7 @@ void qnLayerTowerInfo::initTowerInfo(qnDefaultObject* tower)
     m_tower = tower;
     setAnchorPoint(rt::ANCHOR_BOTTOM_LEFT);
     qnSprite* frame = addSprite(*this, "uigame/uigame_0", {.anchor = rt::ANCHOR_BOTTOM_LEFT});
+    markSight(frame, Sight::CastlePanel);
     m_warpBar = addBar(*frame, "uigame/uigame_3", WARP_BAR);
     m_healthBar = addBar(*frame, "uigame/uigame_1", HEALTH_BAR);
     m_healthLabel = addDigits(*frame, Digits::FRACTION, "", HEALTH_LABEL);

@@ -1,0 +1,184 @@
+#include "game/battle/stage/qnBattleListener.h"
+#include "game/data/hub/qnGame.h"
+#include "game/data/ids/Stages.h"
+#include "game/data/qnScreenFlow.h"
+#include "game/data/tables/AppConst.h"
+#include "game/data/tables/battle/qnStageManager.h"
+#include "tests/play/lobby/HomeBaseTest.h"
+
+namespace {
+
+constexpr rt::Vec2 STARTER{854, 440};
+constexpr rt::Vec2 FISHER{141, 340};
+constexpr const char* TALK_BOX = "ui/ui_1";
+constexpr const char* PORTRAIT = "effect_78";
+constexpr const char* CASTLE_PANEL = "uigame/uigame_0"; ///< With the red, blue and yellow bars.
+
+/// A lesson, and the pictures of what its text speaks of.
+struct Lesson {
+    int id;
+    std::vector<const char*> named;
+};
+
+struct Window {
+    rt::Vec2 size;
+    desktop::Locale locale;
+};
+
+void PrintTo(const Window& window, std::ostream* out)
+{
+    *out << window.size.x << "x" << window.size.y << " " << window.locale.language;
+}
+
+class Lessons : public HomeBaseTest, public testing::WithParamInterface<Window> {
+protected:
+    Lessons()
+    {
+        options.size = GetParam().size;
+        options.host.locale = GetParam().locale;
+    }
+
+    /// Waits for the lesson, checks that its box and portrait leave in view all that it names, and taps it away.
+    void check(const Lesson& lesson)
+    {
+        SCOPED_TRACE(lesson.id);
+        const std::string text = getText("tutorial_" + std::to_string(lesson.id));
+        ASSERT_TRUE(pilot().waitUntil([&] { return says(text); }, 10)) << "the lesson never showed";
+        play("wait 0.6");
+        const pilot::Screen shown = screen();
+        const rt::Rect window{{0, 0}, options.size};
+        for (const char* named : lesson.named) {
+            int found = 0;
+            for (const pilot::Screen::Item& item : shown.sprites) {
+                if (item.name != named)
+                    continue;
+                ++found;
+                EXPECT_EQ(window.intersection(item.box), item.box) << named << " is cut by the window's edge";
+                for (const char* talk : {TALK_BOX, PORTRAIT}) {
+                    const rt::Rect overlap = shown.findSprite(talk)->box.intersection(item.box);
+                    EXPECT_EQ(overlap.size.x * overlap.size.y, 0) << talk << " over " << named;
+                }
+            }
+            EXPECT_GT(found, 0) << named << " is not on screen";
+        }
+        play(std::string("tap-sprite ") + Button::TALK + "\nwait 0.3");
+    }
+
+    void forget(std::initializer_list<int> lessons)
+    {
+        for (const int lesson : lessons)
+            save().setCompleteTutorial(lesson, false);
+    }
+};
+
+TEST_P(Lessons, LeaveWhatTheyNameInView)
+{
+    settleIn(3);
+    save().setContinuationConnectDay(1);
+    forget({Tutorial::BattleWelcome, Tutorial::AfterHelp, Tutorial::AimDemonstration, Tutorial::MagicButton,
+            Tutorial::BattleHint, Tutorial::BattleBegins});
+    enterRegion(1);
+    check({Tutorial::BattleWelcome, {}});
+    waitForSprite("help/help_0");
+    play("wait 0.6");
+    pilot().tap(options.size / 2.0f);
+    check({Tutorial::AfterHelp, {}});
+    check({Tutorial::AimDemonstration, {}});
+    play("wait 0.5\ntap-sprite effect_87");
+    check({Tutorial::MagicButton, {"uigame/magic_0", CASTLE_PANEL}});
+    check({Tutorial::BattleHint, {"uigame/hero_skill_0", "uigame/troop_0", "uigame/item_0", "uigame/item_2"}});
+    check({Tutorial::BattleBegins, {CASTLE_PANEL}});
+    forget({Tutorial::FirstResult});
+    progress().tutorialDone[Tutorial::FirstResult] = 0;
+    decideBattle(true);
+    check({Tutorial::FirstResult, {Button::HOME}});
+
+    forget({Tutorial::Warp});
+    qnStageData row = qnStageManager::getInstance()->getStageData("3");
+    row.warp_time = 3;
+    qnGame::getInstance()->getScreenFlow().startStage(row);
+    play("until st_game");
+    check({Tutorial::Warp, {CASTLE_PANEL}});
+
+    forget({Tutorial::BossAppears, Tutorial::BossAdvice});
+    enterRegion(3);
+    const qnDefaultObject* boss = stage().createNpc("npc_1", Faction::Enemy, 1e6f, {800, GROUND_LINE_Y}, true);
+    qnBattle::getListener().showBossTutorial(boss->getUniqueId());
+    check({Tutorial::BossAppears, {}});
+    // Drawn over the talk box, the hand would hide the advice's words.
+    EXPECT_FALSE(screen().hasSprite(HAND_ARROW_SPRITE)) << "the hand that pointed at the boss stays";
+    check({Tutorial::BossAdvice, {"uigame/bhpbar_0", "uigame/magic_0"}});
+
+    forget({Tutorial::AutoAttack, Tutorial::SecondResult});
+    enterRegion(2);
+    check({Tutorial::AutoAttack, {"uigame/auto_1"}});
+    decideBattle(true);
+    waitForSprite(Button::HOME);
+    if (screen().hasSprite("ui/cparts_0"))
+        play("tap-sprite ui/cparts_0");
+    check({Tutorial::SecondResult, {Button::UPGRADES}});
+
+    forget({Tutorial::HomeBase});
+    revisit();
+    check({Tutorial::HomeBase, {"effect_38", Button::WORLD_MAP, Button::UPGRADES}});
+
+    forget({Tutorial::CastleWindow, Tutorial::MainWeaponWindow});
+    tap(Button::UPGRADES);
+    check({Tutorial::CastleWindow,
+           {"ui/cbutton_0", "ui/cbutton_1", "ui/cbutton_2", "ui/cbutton_3", "ui/cbutton_4", Button::REPAIR,
+            Button::UPGRADE}});
+    tap(Button::WEAPON_TAB);
+    check({Tutorial::MainWeaponWindow,
+           {"ui/wbutton_0", "ui/wbutton_1", "ui/wbutton_2", "ui/wbutton_3", "ui/wbutton_4", "ui/wbutton_5",
+            Button::UPGRADE}});
+    play("back\nwait 0.5");
+
+    forget({Tutorial::Racing});
+    tapBase(STARTER);
+    check({Tutorial::Racing,
+           {"uiworld/racingicon_0", "uiworld/racingicon_1", "uiworld/racingicon_2", "uiworld/racingicon_3",
+            "uiworld/racingicon_4"}});
+
+    // A tap away from the boards leaves the race, and the fisher takes it.
+    forget({Tutorial::Fishing});
+    tapBase(FISHER);
+    check({Tutorial::Fishing, {}});
+}
+
+TEST_P(Lessons, OnTheWorldMapLeaveWhatTheyNameInView)
+{
+    settleIn(3);
+    forget({Tutorial::MiniRegion, Tutorial::WorldMap});
+    const auto enterMapAfter = [this](int cleared) {
+        for (int region = 1; region <= cleared; ++region)
+            progress().setClearRegion(region);
+        // The last region of an episode is the one in progress until the next episode is entered.
+        progress().progressRegion = cleared == EPISODE_2_LAST_REGION ? cleared : cleared + 1;
+        switchState(StateName::MAIN_MAP);
+    };
+    // The side road opens at the thirtieth region.
+    enterMapAfter(30);
+    check({Tutorial::MiniRegion, {HAND_ARROW_SPRITE}});
+    enterMapAfter(EPISODE_2_LAST_REGION);
+    check({Tutorial::WorldMap, {HAND_ARROW_SPRITE}});
+}
+
+const rt::Vec2 SIZES[] = {{960, 640}, {1280, 720}, {1920, 1080}, {2340, 1080}};
+const desktop::Locale LANGUAGES[] = {{"en", "US"}, {"ko", "KR"}};
+
+std::vector<Window> windows()
+{
+    std::vector<Window> all;
+    for (const rt::Vec2& size : SIZES) {
+        for (const desktop::Locale& locale : LANGUAGES)
+            all.push_back({size, locale});
+    }
+    return all;
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, Lessons, testing::ValuesIn(windows()), [](const auto& instance) {
+    return formatText("%.0fx%.0f_%s", instance.param.size.x, instance.param.size.y,
+                      instance.param.locale.language.c_str());
+});
+
+} // namespace
