@@ -71,9 +71,34 @@ void qnWindowMap::setMapPosition(CVector2<float> position)
     setPosition(position);
 }
 
+void qnWindowMap::setHudMargins(float top, float bottom)
+{
+    m_hudTop = top;
+    m_hudBottom = bottom;
+}
+
 void qnWindowMap::centerMap(CVector2<float> mapPosition)
 {
-    setMapPosition(getWindowCenter() - mapPosition * getScale());
+    setMapPosition(getClearCenter() - mapPosition * getScale());
+}
+
+void qnWindowMap::bringClearOfHud(qnRect<float> mapArea)
+{
+    const float bottom = getScreenPosByMapPos({mapArea.x1, mapArea.y1}).y;
+    const float top = getScreenPosByMapPos({mapArea.x2, mapArea.y2}).y;
+    const float clearTop = qnEngineRoot::getWindowSize().y - m_hudTop;
+    float shift = 0;
+    if (top > clearTop)
+        shift = clearTop - top;
+    else if (bottom < m_hudBottom)
+        shift = m_hudBottom - bottom;
+    if (shift != 0)
+        setMapPosition(getPosition() + CVector2<float>(0, shift));
+}
+
+CVector2<float> qnWindowMap::getClearCenter() const
+{
+    return {getWindowCenter().x, (m_hudBottom + qnEngineRoot::getWindowSize().y - m_hudTop) / 2};
 }
 
 void qnWindowMap::setScale(float scale)

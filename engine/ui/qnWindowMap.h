@@ -29,9 +29,17 @@ public:
     /// The record, which outlives the view, is told of every scale, and of positions while `m_reportPosition` is set.
     void setMapUpdateInfo(qnWindowMapUpdateData* record) { m_updateData = record; }
 
+    /// The bands along the top and the bottom of the window that a HUD covers, in window points. What the map is
+    /// centred on goes between them. It does not move now.
+    void setHudMargins(float top, float bottom);
+
     void setMapPosition(CVector2<float> position);
-    /// Brings a map position to the window centre, as far as the limits allow.
+    /// Brings a map position to the middle of what the HUD leaves clear, as far as the limits allow.
     void centerMap(CVector2<float> mapPosition);
+    /// Moves the map up or down as little as takes an area of it out from under the HUD, as far as the limits allow.
+    void bringClearOfHud(qnRect<float> mapArea);
+    /// The middle of what the HUD leaves clear, in window points.
+    CVector2<float> getClearCenter() const;
     /// Does not move the map; see `updateScreenMaxMoveRect`.
     void setScale(float scale) override;
     /// Works out anew how far the map can move at its current scale.
@@ -78,6 +86,8 @@ private:
     rt::WeakRef<rt::Node> m_content;
     CVector2<float> m_mapSize{0, 0};
     CVector2<float> m_minPosition{0, 0};
+    float m_hudTop = 0;
+    float m_hudBottom = 0;
     qnWindowMapUpdateData* m_updateData = nullptr;
 
     std::map<int, CVector2<float>> m_fingers; ///< Map positions by touch id.

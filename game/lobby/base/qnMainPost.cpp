@@ -119,6 +119,7 @@ void qnMainPost::pointAtFreeField()
         return;
     const rt::Vec2 site = field->getSitePos();
     setMapPosition(rt::Vec2(windowCentre().x, windowSize().y * LESSON_FIELD_HEIGHT) - site * getScale());
+    bringClearOfHud(field->getArea());
     // As large as the other lessons' arrows, however far the base is zoomed.
     m_fieldArrow =
         addSprite(*this, HAND_ARROW_SPRITE, {.at = site, .scale = uiScale() / getScale(), .z = ZOrder::HAND_ARROW});
@@ -160,6 +161,12 @@ void qnMainPost::initBuilding(int field, bool refresh)
         updateFields();
     if (isIndexOf(m_fields, field))
         m_fields[static_cast<std::size_t>(field)].redraw();
+}
+
+void qnMainPost::showField(int field)
+{
+    if (isIndexOf(m_fields, field))
+        bringClearOfHud(m_fields[static_cast<std::size_t>(field)].getShownArea());
 }
 
 void qnMainPost::updateFields()

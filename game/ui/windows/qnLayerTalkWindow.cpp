@@ -64,7 +64,7 @@ bool qnLayerTalkWindow::init()
 
 void qnLayerTalkWindow::update(float dt)
 {
-    const bool held = isHoldingTalks();
+    const bool held = isHoldingTalksFor(*this);
     if (held == isVisible()) {
         if (held)
             setVisible(false);
@@ -93,7 +93,7 @@ void qnLayerTalkWindow::createMessage(const std::string& portraitId, const std::
     const rt::Vec2 framePos = createTalkWindow(portraitId, text, mode);
     addButton(*addMenu(*this), "ui/ui_2.png", NEXT_BUTTON, framePos + NEXT_BUTTON_POS * uiScale(),
               [this](int id) { menuCallback(id); });
-    if (!isHoldingTalks())
+    if (!isHoldingTalksFor(*this))
         reveal();
 }
 
@@ -119,6 +119,7 @@ void qnLayerTalkWindow::reveal()
     m_pageTime = 0;
     if (std::exchange(m_revealed, true))
         return;
+    holdOtherTalks();
     if (m_withPopIn)
         popIn();
     else
