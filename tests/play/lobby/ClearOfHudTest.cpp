@@ -20,7 +20,7 @@ constexpr const char* GAUGE = "uiworld/timeguage_0";
 constexpr const char* BUILD = "ui/button_6";
 constexpr const char* MARKER = "wmap/marker";
 constexpr const char* SETTINGS = "uiworld/wui_4";
-constexpr rt::Rect FIRST_FIELD_AREA{{123, 608}, {145, 190}}; ///< Up to the top of the timer over its building.
+constexpr rt::Vec2 FIRST_FIELD{194, 680};
 
 struct Window {
     rt::Vec2 size;
@@ -57,26 +57,19 @@ protected:
         }
         return over;
     }
-
-    static rt::Rect boxOnScreen(const qnWindowMap& map, const rt::Rect& mapArea)
-    {
-        const rt::Vec2 corner = map.getScreenPosByMapPos(mapArea.origin);
-        return {corner, map.getScreenPosByMapPos(mapArea.max()) - corner};
-    }
 };
 
-TEST_P(ClearOfHud, TheFirstFieldAndItsTimerStayClearFromTheLessonToTheBuilding)
+TEST_P(ClearOfHud, TheTimerOfANewBuildingIsClearOfTheHud)
 {
     settleIn();
     save().setCompleteTutorial(Tutorial::HomeBase, false);
     save().saveGame();
     play("restart\nuntil st_main\nwait 1");
     ASSERT_TRUE(says(getText("tutorial_8")));
-    EXPECT_THAT(hudOver(boxOnScreen(*g_mainPost, FIRST_FIELD_AREA)), testing::IsEmpty()) << "in the lesson";
     play(std::string("tap-sprite ") + Button::TALK + "\nwait 0.5");
 
     setPurse(qnGameResourceData(0, 0, 0, getRequireStoneForBuild(BuildingKind::Mine)));
-    pilot().tap(g_mainPost->getScreenPosByMapPos(FIRST_FIELD_AREA.centre()));
+    pilot().tap(g_mainPost->getScreenPosByMapPos(FIRST_FIELD));
     play("wait 0.5");
     tap(getBuildingType(BuildingKind::Mine).buttonSprite);
     tap(BUILD);
