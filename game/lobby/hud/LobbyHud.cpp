@@ -6,41 +6,30 @@
 #include "game/ui/Layout.h"
 #include "game/ui/feedback/qnLayerGameResource.h"
 
-#include <algorithm>
+#include <vector>
 
 namespace {
 
 constexpr rt::Vec2 HEALTH_FROM_TOP_LEFT{2, -2};
 constexpr rt::Vec2 ITEMS_FROM_TOP_RIGHT{-242, -54};
 
-struct Reach {
-    float top = 0;
-    float bottom = 0;
-};
-
-/// Each picture counts toward the edge that is nearer to its middle.
-void measureReach(const rt::Node& node, Reach& reach)
+void collectBoxes(const rt::Node& node, std::vector<rt::Rect>& boxes)
 {
     if (!node.isVisible())
         return;
-    if (dynamic_cast<const rt::Sprite*>(&node)) {
-        const rt::Rect box = node.getWorldBoundingBox();
-        if (box.centre().y > windowCentre().y)
-            reach.top = std::max(reach.top, windowSize().y - box.origin.y);
-        else
-            reach.bottom = std::max(reach.bottom, box.max().y);
-    }
+    if (dynamic_cast<const rt::Sprite*>(&node))
+        boxes.push_back(node.getWorldBoundingBox());
     for (const rt::Ref<rt::Node>& child : node.getChildren())
-        measureReach(*child, reach);
+        collectBoxes(*child, boxes);
 }
 
 } // namespace
 
 void keepMapClearOfHud(qnWindowMap& map, const rt::Node& hud)
 {
-    Reach reach;
-    measureReach(hud, reach);
-    map.setHudMargins(reach.top, reach.bottom);
+    std::vector<rt::Rect> boxes;
+    collectBoxes(hud, boxes);
+    map.setHud(std::move(boxes));
 }
 
 void addStatusBars(rt::Node& hud)

@@ -11,6 +11,5 @@ class Node;
 /// Along the top edge: the resource strip, the castle's health and the battle items.
 void addStatusBars(rt::Node& hud);
 
-/// Tells the map how far the pictures of the built HUD reach in from the top and the bottom of the window, so that
-/// nothing of the map need lie under them.
+/// Tells the map where the pictures of the built HUD lie, so that nothing of the map need lie under them.
 void keepMapClearOfHud(qnWindowMap& map, const rt::Node& hud);

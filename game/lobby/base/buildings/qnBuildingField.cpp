@@ -160,6 +160,7 @@ void qnBuildingField::addGauge()
 {
     m_gauge = place(*m_building, rt::make<qnLayerTimeGuage>(), {.at = GAUGE_POS});
     m_gauge->initTimeGuage(m_timer.elapsed, m_timer.total);
+    m_base.keepClearOfHud(*m_gauge);
 }
 
 void qnBuildingField::clickConstructField()
