@@ -134,10 +134,8 @@ void qnWindowMap::placeClearOfHud()
         rt::Node& label = *held.node;
         rt::Node& parent = *label.getParent();
         label.setPosition(held.place);
-        if (!window.contains(parent.convertToWorldSpace(held.place)))
-            continue;
         std::optional<rt::Rect> box = getShownBox(label);
-        if (!box)
+        if (!box || !overlap(*box, window))
             continue;
         float shift = 0;
         for (int sweep = 0; sweep < CLEARING_SWEEPS; ++sweep) {

@@ -33,9 +33,9 @@ public:
     /// The boxes of the HUD's pictures over the map, in window points. What the map is centred on goes between the
     /// bands that they cover along the top and the bottom of the window. The map does not move now.
     void setHud(std::vector<rt::Rect> boxes);
-    /// Keeps a label of something on the map, a child of the map at any depth, out from under the HUD while its place
-    /// is in the window: it is moved up or down just clear of the pictures that it would lie under. Its position now
-    /// is its place.
+    /// Keeps a label of something on the map, a child of the map at any depth, out from under the HUD while any of it
+    /// would show in its place: it is moved up or down just clear of the pictures that it would lie under. Its
+    /// position now is its place.
     void keepClearOfHud(rt::Node& label);
     /// Places the labels kept clear of the HUD anew, as after every move; for when one has shown, hidden or grown.
     void placeClearOfHud();

@@ -1,4 +1,6 @@
+#include "engine/util/qnDateData.h"
 #include "game/data/hub/BuildingInfo.h"
+#include "game/data/hub/qnGame.h"
 #include "game/data/tables/qnRegionManager.h"
 #include "game/lobby/base/buildings/Buildings.h"
 #include "game/lobby/help/qnWindowHelp.h"
@@ -7,6 +9,7 @@
 #include "tests/play/lobby/HomeBaseTest.h"
 
 #include <array>
+#include <set>
 
 namespace {
 
@@ -16,11 +19,27 @@ constexpr std::array HUD_SPRITES{
     "uiworld/itemnum_0",    "uiworld/itemnum_1",    "uiworld/itemnum_2",    "uiworld/wui_0",        "uiworld/wui_1",
     "uiworld/wui_2",        "uiworld/wui_3",        "uiworld/wui_4",        "uiworld/wui_5",
 };
-constexpr const char* GAUGE = "uiworld/timeguage_0";
-constexpr const char* BUILD = "ui/button_6";
-constexpr const char* MARKER = "wmap/marker";
+/// What labels the base's buildings and mini-games: the timers, and the balloons of the fisher and of the race.
+constexpr const char* TIMER = "uiworld/timeguage_0";
+constexpr const char* FISHING_BALLOON = "effect_85";
+constexpr std::array BASE_LABELS{TIMER, FISHING_BALLOON, "effect_86"};
+/// Beside the region banners: the mini regions' timers and balloons.
+constexpr std::array MAP_LABELS{TIMER, "effect_90", "effect_92"};
+constexpr const char* CLEARED_BANNER = "wmapnpc_8";
 constexpr const char* SETTINGS = "uiworld/wui_4";
-constexpr rt::Vec2 FIRST_FIELD{194, 680};
+/// The first building field, on the base; the others follow to its right.
+constexpr qnRect<float> FIRST_FIELD{123, 608, 268, 768};
+
+constexpr int DRAG_STEPS = 8;
+
+/// A view of a map: dragged from the last by so many windows.
+struct View {
+    const char* name;
+    rt::Vec2 drag;
+};
+constexpr std::array BASE_VIEWS{View{"the first view", {}}, View{"the top", {0, -1}}, View{"the bottom", {0, 2}}};
+constexpr std::array MAP_VIEWS{View{"the first view", {}}, View{"the top", {0, -2}}, View{"the bottom", {0, 4}},
+                               View{"the left", {2, 0}}, View{"the right", {-4, 0}}};
 
 struct Window {
     rt::Vec2 size;
@@ -33,10 +52,13 @@ std::string nameOf(const testing::TestParamInfo<Window>& info)
                       info.param.language);
 }
 
+/// Less than this, in window points, hides nothing: what is placed against an edge may cross it by a rounding.
+constexpr float SLIVER = 0.5f;
+
 bool overlap(const rt::Rect& a, const rt::Rect& b)
 {
     const rt::Rect both = a.intersection(b);
-    return both.size.x > 0 && both.size.y > 0;
+    return both.size.x > SLIVER && both.size.y > SLIVER;
 }
 
 class ClearOfHud : public HomeBaseTest, public testing::WithParamInterface<Window> {
@@ -57,47 +79,101 @@ protected:
         }
         return over;
     }
+
+    rt::Rect fieldOnScreen(int field) const
+    {
+        const rt::Vec2 shift{FIRST_FIELD.width() * static_cast<float>(field), 0};
+        const rt::Vec2 low = g_mainPost->getScreenPosByMapPos(rt::Vec2(FIRST_FIELD.x1, FIRST_FIELD.y1) + shift);
+        const rt::Vec2 high = g_mainPost->getScreenPosByMapPos(rt::Vec2(FIRST_FIELD.x2, FIRST_FIELD.y2) + shift);
+        return {low, high - low};
+    }
+
+    /// Drags the map by so many windows, in strokes of half a window at most.
+    void scrollBy(rt::Vec2 windows)
+    {
+        const rt::Vec2 middle = options.size / 2.0f;
+        const int strokes = static_cast<int>(std::max(std::abs(windows.x), std::abs(windows.y)) * 2);
+        const rt::Vec2 stroke = windows * options.size / static_cast<float>(std::max(strokes, 1));
+        for (int each = 0; each < strokes; ++each) {
+            std::string moves = formatText("down %f %f\n", middle.x, middle.y);
+            for (int step = 1; step <= DRAG_STEPS; ++step) {
+                const rt::Vec2 at = middle + stroke * static_cast<float>(step) / static_cast<float>(DRAG_STEPS);
+                moves += formatText("move %f %f\n", at.x, at.y);
+            }
+            play(moves + formatText("up %f %f", middle.x + stroke.x, middle.y + stroke.y));
+        }
+        play("wait 0.5");
+    }
 };
 
-TEST_P(ClearOfHud, TheTimerOfANewBuildingIsClearOfTheHud)
+TEST_P(ClearOfHud, TheLessonShowsEveryFieldAndItsSignClearOfTheHud)
 {
     settleIn();
     save().setCompleteTutorial(Tutorial::HomeBase, false);
     save().saveGame();
     play("restart\nuntil st_main\nwait 1");
     ASSERT_TRUE(says(getText("tutorial_8")));
-    play(std::string("tap-sprite ") + Button::TALK + "\nwait 0.5");
-
-    setPurse(qnGameResourceData(0, 0, 0, getRequireStoneForBuild(BuildingKind::Mine)));
-    pilot().tap(g_mainPost->getScreenPosByMapPos(FIRST_FIELD));
-    play("wait 0.5");
-    tap(getBuildingType(BuildingKind::Mine).buttonSprite);
-    tap(BUILD);
-    const pilot::Screen shown = screen();
-    const pilot::Screen::Item* gauge = shown.findSprite(GAUGE);
-    ASSERT_TRUE(gauge);
-    EXPECT_THAT(hudOver(gauge->box), testing::IsEmpty());
+    for (int field = 0; field < BUILDING_FIELD_COUNT; ++field) {
+        SCOPED_TRACE(field);
+        EXPECT_THAT(hudOver(fieldOnScreen(field)), testing::IsEmpty());
+    }
 }
 
-TEST_P(ClearOfHud, TheCurrentRegionOpensClearOfTheHud)
+TEST_P(ClearOfHud, TheBasesTimersAndBalloonsStayClearOfTheHudAtEveryScroll)
+{
+    settleIn();
+    qnGame::getInstance()->startConstructBuilding(0, BuildingKind::Mine);
+    setCurrentDateData(progress().racingDate);
+    revisit();
+    std::set<std::string> seen;
+    int mostTimers = 0;
+    for (const View& view : BASE_VIEWS) {
+        SCOPED_TRACE(view.name);
+        scrollBy(view.drag);
+        const pilot::Screen shown = screen();
+        mostTimers = std::max(mostTimers, shown.countSprites(TIMER));
+        for (const pilot::Screen::Item& item : shown.sprites) {
+            if (std::ranges::find(BASE_LABELS, item.name) == BASE_LABELS.end())
+                continue;
+            seen.insert(item.name);
+            EXPECT_THAT(hudOver(item.box), testing::IsEmpty()) << item.name;
+        }
+        // Painted on the base: they can at least be scrolled clear.
+        if (view.drag.y < 0) {
+            for (int field = 0; field < BUILDING_FIELD_COUNT; ++field)
+                EXPECT_THAT(hudOver(fieldOnScreen(field)), testing::IsEmpty()) << "field " << field;
+        }
+    }
+    EXPECT_EQ(mostTimers, 2) << "the building's and the race's";
+    EXPECT_TRUE(seen.contains(FISHING_BALLOON));
+}
+
+TEST_P(ClearOfHud, TheWorldMapsBannersAndBalloonsStayClearOfTheHudAtEveryScroll)
 {
     bootAtRegion(1);
     for (const int region : {8, 45, 100, 150}) {
-        SCOPED_TRACE(region);
         for (int cleared = 1; cleared < region; ++cleared)
             progress().setClearRegion(cleared);
         progress().progressRegion = region;
+        std::set<std::string> banners{CLEARED_BANNER};
+        for (const int shown : qnRegionManager::getInstance()->getRegionIdListByProgressRegion(region))
+            banners.insert(qnRegionManager::getInstance()->getRegionData(shown).stage_icon);
         switchState(StateName::MAIN_MAP);
         play("wait 0.5");
-        const qnWindowMap& map = *g_windowForcinemaMoveMap;
-        const qnRegionData& data = qnRegionManager::getInstance()->getRegionData(region);
-        const rt::Vec2 place = map.getScreenPosByMapPos({data.pos_x, map.getContentSize().y - data.pos_y});
-        const pilot::Screen shown = screen();
-        const auto banner = std::ranges::min_element(shown.sprites, {}, [&](const pilot::Screen::Item& item) {
-            return item.name.starts_with(MARKER) ? glm::distance(item.box.centre(), place) : 1e9f;
-        });
-        ASSERT_NE(banner, shown.sprites.end());
-        EXPECT_THAT(hudOver(banner->box), testing::IsEmpty());
+        for (const View& view : MAP_VIEWS) {
+            SCOPED_TRACE(formatText("region %d, %s", region, view.name));
+            scrollBy(view.drag);
+            const pilot::Screen shown = screen();
+            int bannersShown = 0;
+            for (const pilot::Screen::Item& item : shown.sprites) {
+                const bool banner = banners.contains(item.name);
+                if (!banner && std::ranges::find(MAP_LABELS, item.name) == MAP_LABELS.end())
+                    continue;
+                bannersShown += banner ? 1 : 0;
+                EXPECT_THAT(hudOver(item.box), testing::IsEmpty()) << item.name;
+            }
+            EXPECT_GT(bannersShown, 0);
+        }
     }
 }
 
