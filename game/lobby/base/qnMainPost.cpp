@@ -119,8 +119,6 @@ void qnMainPost::pointAtFreeField()
         return;
     const rt::Vec2 site = field->getSitePos();
     setMapPosition(rt::Vec2(windowCentre().x, windowSize().y * LESSON_FIELD_HEIGHT) - site * getScale());
-    // Its sign, painted at the top of the field, must not lie under the status bar's icons.
-    bringClearOfHud(field->getArea());
     // As large as the other lessons' arrows, however far the base is zoomed.
     m_fieldArrow =
         addSprite(*this, HAND_ARROW_SPRITE, {.at = site, .scale = uiScale() / getScale(), .z = ZOrder::HAND_ARROW});

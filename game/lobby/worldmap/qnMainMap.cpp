@@ -83,13 +83,11 @@ void qnMainMap::initRegion()
         const bool cleared = progress().isClearedRegion(id);
         if (!cleared)
             qnLogger::log(LogLevel::Trace, "region %d not cleared", id);
-        rt::Node* banner = addSprite(*this, cleared ? CLEARED_MARKER : region.stage_icon,
-                                     {.at = position, .z = FIRST_MARKER_Z - static_cast<int>(m_markers.size())});
-        m_markers.push_back({id, position, banner});
+        addSprite(*this, cleared ? CLEARED_MARKER : region.stage_icon,
+                  {.at = position, .z = FIRST_MARKER_Z - static_cast<int>(m_markers.size())});
+        m_markers.push_back({id, position});
     }
 
-    for (const Marker& marker : m_markers)
-        keepClearOfHud(*marker.banner);
     const auto current = std::ranges::find(m_markers, currentId, &Marker::regionId);
     if (m_showsDeepDungeon) {
         addEffect(*this, POINTER_EFFECT, {.at = DEEP_DUNGEON_PLACE, .z = POINTER_Z});
@@ -161,9 +159,8 @@ void qnMainMap::onClicked(rt::Vec2 position)
 
 bool qnMainMap::clickRegion(rt::Vec2 position)
 {
-    const auto marker = std::ranges::find_if(m_markers, [position](const Marker& each) {
-        return MARKER_TAP_AREA.contains(position - each.banner->getPosition());
-    });
+    const auto marker = std::ranges::find_if(
+        m_markers, [position](const Marker& each) { return MARKER_TAP_AREA.contains(position - each.place); });
     const int index = marker == m_markers.end() ? -1 : static_cast<int>(marker - m_markers.begin());
     qnLogger::log(LogLevel::Debug, "clickedRegion = %d", index);
     if (index < 0)

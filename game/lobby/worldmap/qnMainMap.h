@@ -24,7 +24,6 @@ private:
     struct Marker {
         int regionId;
         rt::Vec2 place;
-        rt::Ref<rt::Node> banner; ///< Kept clear of the HUD, so not always at its place.
     };
 
     void onClicked(rt::Vec2 position) override;

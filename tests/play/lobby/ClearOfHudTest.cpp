@@ -25,7 +25,6 @@ constexpr const char* FISHING_BALLOON = "effect_85";
 constexpr std::array BASE_LABELS{TIMER, FISHING_BALLOON, "effect_86"};
 /// Beside the region banners: the mini regions' timers and balloons.
 constexpr std::array MAP_LABELS{TIMER, "effect_90", "effect_92"};
-constexpr const char* CLEARED_BANNER = "wmapnpc_8";
 constexpr const char* SETTINGS = "uiworld/wui_4";
 /// The first building field, on the base; the others follow to its right.
 constexpr qnRect<float> FIRST_FIELD{123, 608, 268, 768};
@@ -106,19 +105,6 @@ protected:
     }
 };
 
-TEST_P(ClearOfHud, TheLessonShowsEveryFieldAndItsSignClearOfTheHud)
-{
-    settleIn();
-    save().setCompleteTutorial(Tutorial::HomeBase, false);
-    save().saveGame();
-    play("restart\nuntil st_main\nwait 1");
-    ASSERT_TRUE(says(getText("tutorial_8")));
-    for (int field = 0; field < BUILDING_FIELD_COUNT; ++field) {
-        SCOPED_TRACE(field);
-        EXPECT_THAT(hudOver(fieldOnScreen(field)), testing::IsEmpty());
-    }
-}
-
 TEST_P(ClearOfHud, TheBasesTimersAndBalloonsStayClearOfTheHudAtEveryScroll)
 {
     settleIn();
@@ -148,31 +134,28 @@ TEST_P(ClearOfHud, TheBasesTimersAndBalloonsStayClearOfTheHudAtEveryScroll)
     EXPECT_TRUE(seen.contains(FISHING_BALLOON));
 }
 
-TEST_P(ClearOfHud, TheWorldMapsBannersAndBalloonsStayClearOfTheHudAtEveryScroll)
+TEST_P(ClearOfHud, TheWorldMapOpensOnTheCurrentBannerAndKeepsItsBalloonsClearOfTheHud)
 {
     bootAtRegion(1);
     for (const int region : {8, 45, 100, 150}) {
         for (int cleared = 1; cleared < region; ++cleared)
             progress().setClearRegion(cleared);
         progress().progressRegion = region;
-        std::set<std::string> banners{CLEARED_BANNER};
-        for (const int shown : qnRegionManager::getInstance()->getRegionIdListByProgressRegion(region))
-            banners.insert(qnRegionManager::getInstance()->getRegionData(shown).stage_icon);
         switchState(StateName::MAIN_MAP);
         play("wait 0.5");
+        const qnWindowMap& map = *g_windowForcinemaMoveMap;
+        const qnRegionData& data = qnRegionManager::getInstance()->getRegionData(region);
+        const rt::Vec2 place = map.getScreenPosByMapPos({data.pos_x, map.getContentSize().y - data.pos_y});
         for (const View& view : MAP_VIEWS) {
             SCOPED_TRACE(formatText("region %d, %s", region, view.name));
             scrollBy(view.drag);
-            const pilot::Screen shown = screen();
-            int bannersShown = 0;
-            for (const pilot::Screen::Item& item : shown.sprites) {
-                const bool banner = banners.contains(item.name);
-                if (!banner && std::ranges::find(MAP_LABELS, item.name) == MAP_LABELS.end())
-                    continue;
-                bannersShown += banner ? 1 : 0;
-                EXPECT_THAT(hudOver(item.box), testing::IsEmpty()) << item.name;
+            for (const pilot::Screen::Item& item : screen().sprites) {
+                const bool current =
+                    view.drag == rt::Vec2{} && item.name == data.stage_icon && item.box.contains(place);
+                if (current || std::ranges::find(MAP_LABELS, item.name) != MAP_LABELS.end()) {
+                    EXPECT_THAT(hudOver(item.box), testing::IsEmpty()) << item.name;
+                }
             }
-            EXPECT_GT(bannersShown, 0);
         }
     }
 }
