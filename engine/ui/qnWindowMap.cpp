@@ -2,8 +2,10 @@
 
 #include "engine/core/qnEngineRoot.h"
 #include "engine/core/qnScreen.h"
+#include "runtime/scene/Sprite.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -19,10 +21,41 @@ CVector2<float> getWindowCenter()
     return qnEngineRoot::getWindowSize() * 0.5f;
 }
 
+/// Sweeps that a label makes past the HUD's pictures; each sweep clears it of one more that it was moved under.
+constexpr int CLEARING_SWEEPS = 4;
+
 /// Unlike std::clamp it allows for a minimum above the maximum, as with a map that is smaller than the window.
 float limit(float value, float minimum, float maximum)
 {
     return value > maximum ? maximum : std::max(value, minimum);
+}
+
+bool overlap(const rt::Rect& a, const rt::Rect& b)
+{
+    const rt::Rect both = a.intersection(b);
+    return both.size.x > 0 && both.size.y > 0;
+}
+
+/// What the pictures of a node and of its children cover, in window points.
+std::optional<rt::Rect> getShownBox(const rt::Node& node)
+{
+    if (!node.isVisible())
+        return std::nullopt;
+    std::optional<rt::Rect> box;
+    if (dynamic_cast<const rt::Sprite*>(&node))
+        box = node.getWorldBoundingBox();
+    for (const rt::Ref<rt::Node>& child : node.getChildren()) {
+        const std::optional<rt::Rect> inner = getShownBox(*child);
+        if (!inner)
+            continue;
+        if (!box) {
+            box = inner;
+            continue;
+        }
+        const rt::Vec2 low = glm::min(box->origin, inner->origin);
+        box = rt::Rect{low, glm::max(box->max(), inner->max()) - low};
+    }
+    return box;
 }
 
 } // namespace
@@ -69,11 +102,82 @@ void qnWindowMap::setMapPosition(CVector2<float> position)
     if (m_limitPosition)
         position = {limit(position.x, m_minPosition.x, 0), limit(position.y, m_minPosition.y, 0)};
     setPosition(position);
+    placeClearOfHud();
+}
+
+void qnWindowMap::setHud(std::vector<rt::Rect> boxes)
+{
+    const float windowHeight = qnEngineRoot::getWindowSize().y;
+    m_hudTop = 0;
+    m_hudBottom = 0;
+    for (const rt::Rect& box : boxes) {
+        if (box.centre().y > getWindowCenter().y)
+            m_hudTop = std::max(m_hudTop, windowHeight - box.origin.y);
+        else
+            m_hudBottom = std::max(m_hudBottom, box.max().y);
+    }
+    m_hudBoxes = std::move(boxes);
+    placeClearOfHud();
+}
+
+void qnWindowMap::keepClearOfHud(rt::Node& label)
+{
+    m_heldLabels.push_back({&label, label.getPosition()});
+    placeClearOfHud();
+}
+
+void qnWindowMap::placeClearOfHud()
+{
+    std::erase_if(m_heldLabels, [](const HeldLabel& held) { return !held.node || !held.node->getParent(); });
+    const rt::Rect window{{0, 0}, qnEngineRoot::getWindowSize()};
+    for (const HeldLabel& held : m_heldLabels) {
+        rt::Node& label = *held.node;
+        rt::Node& parent = *label.getParent();
+        label.setPosition(held.place);
+        std::optional<rt::Rect> box = getShownBox(label);
+        if (!box || !overlap(*box, window))
+            continue;
+        float shift = 0;
+        for (int sweep = 0; sweep < CLEARING_SWEEPS; ++sweep) {
+            const auto under =
+                std::ranges::find_if(m_hudBoxes, [&](const rt::Rect& hud) { return overlap(hud, *box); });
+            if (under == m_hudBoxes.end())
+                break;
+            // Away from the edge that the picture hangs from.
+            const float step = under->centre().y > getWindowCenter().y ? under->origin.y - box->max().y
+                                                                       : under->max().y - box->origin.y;
+            box->origin.y += step;
+            shift += step;
+        }
+        if (shift == 0)
+            continue;
+        const CVector2<float> from = parent.convertToWorldSpace(held.place);
+        label.setPosition(parent.convertToNodeSpace(from + CVector2<float>(0, shift)));
+    }
 }
 
 void qnWindowMap::centerMap(CVector2<float> mapPosition)
 {
-    setMapPosition(getWindowCenter() - mapPosition * getScale());
+    setMapPosition(getClearCenter() - mapPosition * getScale());
+}
+
+void qnWindowMap::bringClearOfHud(qnRect<float> mapArea)
+{
+    const float bottom = getScreenPosByMapPos({mapArea.x1, mapArea.y1}).y;
+    const float top = getScreenPosByMapPos({mapArea.x2, mapArea.y2}).y;
+    const float clearTop = qnEngineRoot::getWindowSize().y - m_hudTop;
+    float shift = 0;
+    if (top > clearTop)
+        shift = clearTop - top;
+    else if (bottom < m_hudBottom)
+        shift = m_hudBottom - bottom;
+    if (shift != 0)
+        setMapPosition(getPosition() + CVector2<float>(0, shift));
+}
+
+CVector2<float> qnWindowMap::getClearCenter() const
+{
+    return {getWindowCenter().x, (m_hudBottom + qnEngineRoot::getWindowSize().y - m_hudTop) / 2};
 }
 
 void qnWindowMap::setScale(float scale)
@@ -83,6 +187,7 @@ void qnWindowMap::setScale(float scale)
         m_updateData->changed = true;
     }
     Layer::setScale(scale);
+    placeClearOfHud();
 }
 
 void qnWindowMap::updateScreenMaxMoveRect()

@@ -7,6 +7,7 @@
 #include <map>
 #include <optional>
 #include <span>
+#include <vector>
 
 /// The last view of a map, kept by its screen so that the next one can start from it.
 struct qnWindowMapUpdateData {
@@ -29,9 +30,23 @@ public:
     /// The record, which outlives the view, is told of every scale, and of positions while `m_reportPosition` is set.
     void setMapUpdateInfo(qnWindowMapUpdateData* record) { m_updateData = record; }
 
+    /// The boxes of the HUD's pictures over the map, in window points. What the map is centred on goes between the
+    /// bands that they cover along the top and the bottom of the window. The map does not move now.
+    void setHud(std::vector<rt::Rect> boxes);
+    /// Keeps a label of something on the map, a child of the map at any depth, out from under the HUD while any of it
+    /// would show in its place: it is moved up or down just clear of the pictures that it would lie under. Its
+    /// position now is its place.
+    void keepClearOfHud(rt::Node& label);
+    /// Places the labels kept clear of the HUD anew, as after every move; for when one has shown, hidden or grown.
+    void placeClearOfHud();
+
     void setMapPosition(CVector2<float> position);
-    /// Brings a map position to the window centre, as far as the limits allow.
+    /// Brings a map position to the middle of what the HUD leaves clear, as far as the limits allow.
     void centerMap(CVector2<float> mapPosition);
+    /// Moves the map up or down as little as takes an area of it out from under the HUD, as far as the limits allow.
+    void bringClearOfHud(qnRect<float> mapArea);
+    /// The middle of what the HUD leaves clear, in window points.
+    CVector2<float> getClearCenter() const;
     /// Does not move the map; see `updateScreenMaxMoveRect`.
     void setScale(float scale) override;
     /// Works out anew how far the map can move at its current scale.
@@ -75,9 +90,19 @@ private:
     void continuePinch();
     float getFingerDistance() const;
 
+    /// A label kept clear of the HUD, and its place in its parent.
+    struct HeldLabel {
+        rt::WeakRef<rt::Node> node;
+        CVector2<float> place;
+    };
+
     rt::WeakRef<rt::Node> m_content;
     CVector2<float> m_mapSize{0, 0};
     CVector2<float> m_minPosition{0, 0};
+    std::vector<rt::Rect> m_hudBoxes;
+    float m_hudTop = 0;    ///< How far the HUD reaches down from the top of the window.
+    float m_hudBottom = 0; ///< How far up from the bottom.
+    std::vector<HeldLabel> m_heldLabels;
     qnWindowMapUpdateData* m_updateData = nullptr;
 
     std::map<int, CVector2<float>> m_fingers; ///< Map positions by touch id.

@@ -166,6 +166,12 @@ void qnMainPost::initBuilding(int field, bool refresh)
         m_fields[static_cast<std::size_t>(field)].redraw();
 }
 
+void qnMainPost::showField(int field)
+{
+    if (isIndexOf(m_fields, field))
+        bringClearOfHud(m_fields[static_cast<std::size_t>(field)].getShownArea());
+}
+
 void qnMainPost::updateFields()
 {
     for (qnBuildingField& field : m_fields)
@@ -192,6 +198,7 @@ void qnMainPost::update(float dt)
     if (!std::exchange(m_offeredLesson, true))
         showLesson();
     m_burnMarks->updateTowerBurnEffect();
+    placeClearOfHud();
 }
 
 void qnMainPost::countTimeAtHome(float dt)

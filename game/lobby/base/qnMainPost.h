@@ -23,6 +23,8 @@ public:
     void update(float dt) override;
     /// Draws a field afresh. With `refresh`, the timers of all fields are brought up to date first.
     void initBuilding(int field, bool refresh);
+    /// Brings a field, and the timer over its building, out from under the HUD.
+    void showField(int field);
     void beginTalk(int tutorial) override;
     void endTalk(int tutorial) override;
 

@@ -10,6 +10,9 @@ namespace {
 constexpr int PAGE_COUNT = 1;
 constexpr int FONT_SIZE = 26;
 constexpr int LABEL_Z = 100;
+/// Covers the whole window beside the picture: the picture is of the battle screen, and the real one showing at its
+/// sides would be taken for part of it.
+constexpr rt::Color BACKDROP{0x30, 0x1b, 0x14};
 
 struct Caption {
     const char* textId;
@@ -50,6 +53,12 @@ void qnWindowHelp::initWindow(bool /*modal*/)
 {
     qnWindowCommon::initWindow(true);
     initHelpPage(0);
+}
+
+void qnWindowHelp::endPopupScaleAction()
+{
+    setColor(BACKDROP);
+    setOpacity(rt::FULL_OPACITY);
 }
 
 void qnWindowHelp::initHelpPage(int page)

@@ -13,6 +13,8 @@ public:
     void setTutorialMode(bool on) { m_tutorialMode = on; }
 
     void initWindow(bool modal) override;
+    /// Covers what lies behind, in place of veiling it.
+    void endPopupScaleAction() override;
     void closeWindow() override;
     void onTouchEnded(const rt::Touch& touch) override;
 

@@ -58,12 +58,13 @@ void qnMapObjectActionFishing::initMapObject()
     m_fisher = addSprite(m_map, "wmapnpc_4", {.at = FISHER_POS});
     m_fisherArea = m_fisher->getCollisionRect(FISHER_POS, 1);
     m_marker = addSprite(m_map, "effect_85", {.at = FISHER_POS + MARKER_OFFSET, .anchor = rt::ANCHOR_BOTTOM});
-    m_markerArea = m_marker->getCollisionRect(m_marker->getPosition(), 1);
+    m_map.keepClearOfHud(*m_marker);
 }
 
 bool qnMapObjectActionFishing::isClickMapObject(rt::Vec2 position) const
 {
-    return m_fisherArea.contains(position) || m_markerArea.contains(position);
+    // The balloon is where it shows, which may be clear of the HUD rather than over the fisher.
+    return m_fisherArea.contains(position) || m_marker->getCollisionRect(m_marker->getPosition(), 1).contains(position);
 }
 
 void qnMapObjectActionFishing::actionClickMapObject()

@@ -35,5 +35,4 @@ private:
     rt::Ref<qnSprite> m_float;
     rt::Ref<qnSprite> m_marker;
     qnRect<float> m_fisherArea;
-    qnRect<float> m_markerArea;
 };

@@ -90,16 +90,19 @@ void qnMapObjectActionRacing::initMapObject()
     for (std::size_t horse = 0; horse < HORSE_COUNT; ++horse)
         m_horses.emplace_back(*this, static_cast<int>(horse), m_odds.getProfile(horse));
     m_readyMarker = addSprite(*this, "effect_86", {.at = STARTER_POS + MARKER_OFFSET, .anchor = rt::ANCHOR_BOTTOM});
-    m_markerArea = m_readyMarker->getCollisionRect(m_readyMarker->getPosition(), 1);
+    m_map.keepClearOfHud(*m_readyMarker);
     m_gauge = place(*this, rt::make<qnLayerTimeGuage>(), {.at = STARTER_POS + GAUGE_OFFSET});
     m_gauge->initTimeGuage(0, RACING_SECONDS);
+    m_map.keepClearOfHud(*m_gauge);
     m_boards = place(*this, rt::make<rt::Node>(), {.z = BOARD_Z});
     setRacingState(RacingState::Pacing);
 }
 
 bool qnMapObjectActionRacing::isClickMapObject(rt::Vec2 position) const
 {
-    return m_starterArea.contains(position) || m_markerArea.contains(position);
+    // The balloon is where it shows, which may be clear of the HUD rather than over the starter.
+    return m_starterArea.contains(position) ||
+           m_readyMarker->getCollisionRect(m_readyMarker->getPosition(), 1).contains(position);
 }
 
 void qnMapObjectActionRacing::actionClickMapObject()

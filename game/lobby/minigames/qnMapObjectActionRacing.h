@@ -48,5 +48,4 @@ private:
     rt::Ref<rt::Node> m_boards;
     rt::WeakRef<qnSprite> m_chosenMark;
     qnRect<float> m_starterArea;
-    qnRect<float> m_markerArea;
 };

@@ -143,6 +143,7 @@ void qnMainMap::update(float dt)
     qnScreenNotificationManager::getInstance()->update(dt);
     qnGame::getInstance()->checkRestoreHealth(getParent());
     m_miniRegions.update();
+    placeClearOfHud();
     aimMiniRegionArrow();
 }
 

@@ -1,5 +1,6 @@
 #include "game/lobby/worldmap/qnMiniRegions.h"
 
+#include "engine/ui/qnWindowMap.h"
 #include "game/data/Checked.h"
 #include "game/data/hub/qnGame.h"
 #include "game/data/save/CurrentSave.h"
@@ -66,6 +67,7 @@ void qnMiniRegions::initMiniRegion()
             continue;
         auto* gauge = place(m_map, rt::make<qnLayerTimeGuage>(), {.at = getPlace(i) + GAUGE_OFFSET, .z = GAUGE_Z});
         gauge->initTimeGuage(0, getMiniRegionActionTimeSec(i));
+        m_map.keepClearOfHud(*gauge);
         setElement(m_gauges, i, gauge);
     }
     update();
@@ -104,7 +106,8 @@ void qnMiniRegions::updateMiniRegionInfo()
         setElement(m_gauges, i, nullptr);
 
         const Site site = elementOr(SITES, i);
-        addEffect(m_map, site.readyEffect, {.at = site.place, .anchor = rt::ANCHOR_BOTTOM, .z = READY_EFFECT_Z});
+        m_map.keepClearOfHud(
+            *addEffect(m_map, site.readyEffect, {.at = site.place, .anchor = rt::ANCHOR_BOTTOM, .z = READY_EFFECT_Z}));
         qnScreenNotificationManager::getInstance()->addNotification(*m_map.getParent(), getText(site.readyNotice));
     }
 }

@@ -6,11 +6,12 @@
 #include <array>
 
 class qnLayerTimeGuage;
+class qnWindowMap;
 
 /// The side stages on the world map. An open one shows a gauge while it cools down, and an effect once it is ready.
 class qnMiniRegions {
 public:
-    explicit qnMiniRegions(rt::Node& map) : m_map(map) {}
+    explicit qnMiniRegions(qnWindowMap& map) : m_map(map) {}
 
     /// The foot of its landmark, in map points.
     static rt::Vec2 getPlace(int miniRegion);
@@ -25,6 +26,6 @@ private:
     void updateMiniRegionInfo();
     static void startMiniRegion(int miniRegion);
 
-    rt::Node& m_map;
+    qnWindowMap& m_map;
     std::array<rt::WeakRef<qnLayerTimeGuage>, MiniRegion::Count> m_gauges;
 };

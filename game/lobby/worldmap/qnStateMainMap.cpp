@@ -3,6 +3,7 @@
 #include "engine/audio/qnBGM.h"
 #include "game/data/save/ProgressQueries.h"
 #include "game/data/save/qnSave.h"
+#include "game/lobby/hud/LobbyHud.h"
 #include "game/lobby/worldmap/qnMainMap.h"
 #include "game/lobby/worldmap/qnMainMapUi.h"
 #include "game/scenes/story/qnLayerCinemaScene.h"
@@ -48,12 +49,13 @@ bool qnStateMainMap::init()
     qnBGM::getInstance()->play(Music::WORLD);
     m_exitsOnBack = !qnSave::getInstance()->isCompleteTutorial(Tutorial::FirstResult);
 
+    qnMainMapUi* hud = place(*this, rt::make<qnMainMapUi>(), {.z = HUD_Z});
+    hud->initMainMapUi(m_exitsOnBack);
     auto* map = rt::make<qnMainMap>();
     addChild(map);
+    keepMapClearOfHud(*map, *hud);
     map->initMainMap();
     g_windowForcinemaMoveMap = map;
-
-    place(*this, rt::make<qnMainMapUi>(), {.z = HUD_Z})->initMainMapUi(m_exitsOnBack);
     checkAndShowCinemaScene(*map);
     return true;
 }

@@ -1,6 +1,7 @@
 #include "game/ui/feedback/qnScreenNotification.h"
 
 #include "game/ui/Layout.h"
+#include "game/ui/windows/qnModalLayer.h"
 
 namespace {
 
@@ -40,19 +41,30 @@ bool qnScreenNotification::age(float dt)
 void qnScreenNotificationManager::addNotification(rt::Node& parent, const std::string& text, const qnColorF& color)
 {
     for (const auto& line : m_lines) {
-        if (!line)
-            continue;
-        line->setPosition(line->getPosition() + rt::Vec2(0, LINE_HEIGHT * uiScale()));
-        // Or the feet of its letters would stay along the top edge.
-        line->setVisible(line->getPosition().y <= windowSize().y);
+        if (line)
+            line->setPosition(line->getPosition() + rt::Vec2(0, LINE_HEIGHT * uiScale()));
     }
     const rt::Vec2 position = rt::Vec2(0, windowSize().y) + NEWEST_LINE_OFFSET * uiScale();
     m_lines.emplace_back(place(parent, rt::make<qnScreenNotification>(text, color),
                                {.at = position, .scale = uiScale(), .z = ZOrder::NOTICE}));
+    showLines(qnModalLayer::isHoldingNotices());
+}
+
+void qnScreenNotificationManager::showLines(bool waiting)
+{
+    for (const auto& line : m_lines) {
+        // Or the feet of its letters would stay along the top edge.
+        if (line)
+            line->setVisible(!waiting && line->getPosition().y <= windowSize().y);
+    }
 }
 
 void qnScreenNotificationManager::update(float dt)
 {
+    const bool waiting = qnModalLayer::isHoldingNotices();
+    showLines(waiting);
+    if (waiting)
+        return;
     for (auto& line : m_lines) {
         if (line && !line->age(dt)) {
             line->removeFromParent();

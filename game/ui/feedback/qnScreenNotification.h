@@ -21,7 +21,8 @@ private:
     bool m_fading = false;
 };
 
-/// The notice lines at the top left of the screen. A new one pushes the others up.
+/// The notice lines at the top left of the screen. A new one pushes the others up. While a window, a popup or a board
+/// is up, they wait, hidden, since they would be drawn over it.
 class qnScreenNotificationManager : public qnSingleton<qnScreenNotificationManager> {
 public:
     void init() {}
@@ -32,5 +33,8 @@ public:
     void clearNotification() { m_lines.clear(); }
 
 private:
+    /// Shows the lines that are up and clear of the top edge, unless they wait.
+    void showLines(bool waiting);
+
     std::vector<rt::WeakRef<qnScreenNotification>> m_lines;
 };

@@ -128,7 +128,7 @@ bool qnLayerTalkWindow::init()
 
 void qnLayerTalkWindow::update(float dt)
 {
-    if (isHoldingTalks()) {
+    if (isHoldingTalksFor(*this)) {
         setVisible(false);
         return;
     }
@@ -157,7 +157,7 @@ void qnLayerTalkWindow::createMessage(const std::string& portraitId, const std::
     initWindow(withPopIn);
     createTalkWindow(portraitId, text);
     setPlacement(mode);
-    if (!isHoldingTalks() && m_sights.empty())
+    if (!isHoldingTalksFor(*this) && m_sights.empty())
         reveal();
 }
 
@@ -183,6 +183,7 @@ void qnLayerTalkWindow::reveal()
     m_pageTime = 0;
     if (std::exchange(m_revealed, true))
         return;
+    holdOtherTalks();
     if (m_withPopIn)
         popIn();
     else

@@ -10,24 +10,67 @@ namespace {
 
 constexpr int VEIL_OPACITY = 127;
 
-std::vector<rt::WeakRef<qnModalLayer>>& talkHolders()
+enum class Holds { TalksAndNotices, Notices, OtherTalks };
+
+struct Holder {
+    rt::WeakRef<qnModalLayer> layer;
+    Holds what;
+};
+
+std::vector<Holder>& holders()
 {
-    static std::vector<rt::WeakRef<qnModalLayer>> holders;
-    return holders;
+    static std::vector<Holder> all;
+    return all;
+}
+
+bool isAnyRunning(bool (*counts)(Holds), const qnModalLayer* asking = nullptr)
+{
+    std::erase_if(holders(), [](const Holder& holder) { return !holder.layer; });
+    return std::ranges::any_of(holders(), [counts, asking](const Holder& holder) {
+        return counts(holder.what) && holder.layer.get() != asking && holder.layer->isRunning();
+    });
+}
+
+bool holdsTalks(Holds what)
+{
+    return what != Holds::Notices;
+}
+
+bool holdsNotices(Holds what)
+{
+    return what != Holds::OtherTalks;
 }
 
 } // namespace
 
 bool qnModalLayer::isHoldingTalks()
 {
-    std::vector<rt::WeakRef<qnModalLayer>>& holders = talkHolders();
-    std::erase_if(holders, [](const rt::WeakRef<qnModalLayer>& holder) { return !holder; });
-    return std::ranges::any_of(holders, [](const rt::WeakRef<qnModalLayer>& holder) { return holder->isRunning(); });
+    return isAnyRunning(holdsTalks);
+}
+
+bool qnModalLayer::isHoldingTalksFor(const qnModalLayer& talk)
+{
+    return isAnyRunning(holdsTalks, &talk);
+}
+
+bool qnModalLayer::isHoldingNotices()
+{
+    return isAnyRunning(holdsNotices);
 }
 
 void qnModalLayer::holdTalks()
 {
-    talkHolders().emplace_back(this);
+    holders().push_back({this, Holds::TalksAndNotices});
+}
+
+void qnModalLayer::holdNotices()
+{
+    holders().push_back({this, Holds::Notices});
+}
+
+void qnModalLayer::holdOtherTalks()
+{
+    holders().push_back({this, Holds::OtherTalks});
 }
 
 bool qnModalLayer::init()

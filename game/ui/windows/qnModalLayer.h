@@ -19,13 +19,21 @@ public:
     int getBackButtonPriority() const override { return getLocalZOrder(); }
     const rt::Node* getBackButtonNode() const override { return this; }
 
-    /// Whether a popup or a board that asks to be answered is up. A talk waits for it, since it would be drawn over
-    /// its buttons.
+    /// Whether a popup or a board that asks to be answered is up, or a talk has begun. A talk waits for it, since it
+    /// would be drawn over its buttons, or beside it.
     static bool isHoldingTalks();
+    /// The same, but for that talk itself.
+    static bool isHoldingTalksFor(const qnModalLayer& talk);
+    /// Whether a window, a popup or a board is up. A notice waits for it, since it would be drawn over it.
+    static bool isHoldingNotices();
 
 protected:
-    /// Makes talks wait while this layer is in the running scene.
+    /// Makes talks, and notices, wait while this layer is in the running scene.
     void holdTalks();
+    /// Makes notices wait while this layer is in the running scene.
+    void holdNotices();
+    /// Makes other talks wait while this talk is in the running scene: talks come one at a time.
+    void holdOtherTalks();
     /// Has the three touch handlers called. A touch that is taken reaches nothing behind this layer.
     void listenToTouches();
     /// Ends in `endPopupScaleAction`.

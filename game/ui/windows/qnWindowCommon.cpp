@@ -16,6 +16,7 @@ constexpr rt::Vec2 CANCEL_BUTTON_OFFSET{889, 11};
 
 void qnWindowCommon::show(rt::Node& parent, int zOrder)
 {
+    holdNotices();
     initWindow(true);
     popIn();
     parent.addChild(this, zOrder);

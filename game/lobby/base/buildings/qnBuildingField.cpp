@@ -30,6 +30,8 @@ constexpr rt::Vec2 PRIZE_OFFSET{-6, 132};
 // In a building.
 constexpr rt::Vec2 READY_EFFECT_POS{60, 136};
 constexpr rt::Vec2 GAUGE_POS{15, 140};
+/// How far above the site the top of a building's timer lies, the pivots of the buildings allowed for.
+constexpr float TIMER_REACH = 140;
 
 // The shares of the construction time at which the site looks further on.
 constexpr float WALLS_SHARE = 0.3f;
@@ -70,6 +72,11 @@ qnBuildingField::qnBuildingField(qnMainPost& base, int index) : m_base(base), m_
 rt::Vec2 qnBuildingField::getSitePos() const
 {
     return rt::Vec2(m_area.x1, m_area.y1) + BUILDING_OFFSET;
+}
+
+qnRect<float> qnBuildingField::getShownArea() const
+{
+    return {m_area.x1, m_area.y1, m_area.x2, std::max(m_area.y2, getSitePos().y + TIMER_REACH)};
 }
 
 bool qnBuildingField::isFreeToBuild() const
@@ -155,6 +162,7 @@ void qnBuildingField::addGauge()
 {
     m_gauge = place(*m_building, rt::make<qnLayerTimeGuage>(), {.at = GAUGE_POS});
     m_gauge->initTimeGuage(m_timer.elapsed, m_timer.total);
+    m_base.keepClearOfHud(*m_gauge);
 }
 
 void qnBuildingField::clickConstructField()

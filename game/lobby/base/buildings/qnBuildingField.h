@@ -15,6 +15,8 @@ public:
     const qnRect<float>& getArea() const { return m_area; }
     /// Where its building stands, or the mark of an empty field, on the base.
     rt::Vec2 getSitePos() const;
+    /// The field with the timer over its building, on the base.
+    qnRect<float> getShownArea() const;
     /// Open, and with nothing on it.
     bool isFreeToBuild() const;
 

@@ -145,8 +145,10 @@ void qnWindowConstruction::clickBuild()
     qnGame::getInstance()->startConstructBuilding(m_field, getSelectedKind());
     save.useAsset(m_cost);
     save.saveGame();
-    if (m_homeBase)
+    if (m_homeBase) {
         m_homeBase->initBuilding(m_field, true);
+        m_homeBase->showField(m_field);
+    }
     playUiSound(UiSound::APPLIED);
     closeWindow();
 }
