@@ -23,8 +23,8 @@ qnMapData loadMapOf(const std::string& stageId)
 {
     qnMapData map("background/");
     map.setLayerZOrderMap({{"Front", {.zOrder = 1, .front = true}}});
-    EXPECT_TRUE(map.loadMapDataFromFile("back_" + qnStageManager::getInstance()->getStageData(stageId).background +
-                                        ".tmx"))
+    EXPECT_TRUE(
+        map.loadMapDataFromFile("back_" + qnStageManager::getInstance()->getStageData(stageId).background + ".tmx"))
         << stageId;
     return map;
 }

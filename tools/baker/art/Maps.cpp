@@ -98,9 +98,8 @@ std::vector<Layer> readLayers(const Element& source, const Scope& outer)
 bool isEffectId(std::string_view id)
 {
     const std::string_view number = id.substr(std::min(id.size(), EFFECT_PREFIX.size()));
-    return id.starts_with(EFFECT_PREFIX) && !number.empty() && std::ranges::all_of(number, [](char c) {
-        return c >= '0' && c <= '9';
-    });
+    return id.starts_with(EFFECT_PREFIX) && !number.empty() &&
+           std::ranges::all_of(number, [](char c) { return c >= '0' && c <= '9'; });
 }
 
 Marks::Mark readMark(const Element& mark, const Scope& scope, const Grid& grid)
@@ -217,23 +216,24 @@ BakedMarks bakeMarks(const std::vector<Marks>& layers, const Grid& grid, int fir
             record.children.push_back({.name = "mark", .attributes = {{"sprite", mark.effect}}, .place = mark.place});
             const std::string folder = mark.effect.substr(EFFECT_PREFIX.size());
             elements.tileSets.push_back({"tileset",
-                                {{"firstgid", toText(gids[mark.effect])},
-                                 {"name", mark.effect},
-                                 {"tilewidth", toText(grid.tileWidth)},
-                                 {"tileheight", toText(grid.tileHeight)}},
-                                {{"image",
-                                  {{"source", concat("../effect/", folder, '/', mark.effect, ".png")},
-                                   {"width", toText(grid.tileWidth)},
-                                   {"height", toText(grid.tileHeight)}}}}});
+                                         {{"firstgid", toText(gids[mark.effect])},
+                                          {"name", mark.effect},
+                                          {"tilewidth", toText(grid.tileWidth)},
+                                          {"tileheight", toText(grid.tileHeight)}},
+                                         {{"image",
+                                           {{"source", concat("../effect/", folder, '/', mark.effect, ".png")},
+                                            {"width", toText(grid.tileWidth)},
+                                            {"height", toText(grid.tileHeight)}}}}});
         }
     }
     for (const Marks& layer : layers) {
         Words numbers(static_cast<std::size_t>(grid.columns * grid.rows), "0");
         for (const Marks::Mark& mark : layer.marks)
             numbers[mark.cell] = toText(gids[mark.effect]);
-        elements.layers.push_back({"layer",
-                            {{"name", layer.name}, {"width", toText(grid.columns)}, {"height", toText(grid.rows)}},
-                            {{"data", {{"encoding", "csv"}}, {{.text = join(numbers, ",")}}}}});
+        elements.layers.push_back(
+            {"layer",
+             {{"name", layer.name}, {"width", toText(grid.columns)}, {"height", toText(grid.rows)}},
+             {{"data", {{"encoding", "csv"}}, {{.text = join(numbers, ",")}}}}});
     }
     return elements;
 }
@@ -286,7 +286,8 @@ void bakeMap(const Element& source, const Element& item, const Scope& scope, Bak
     const std::string name = "back_" + item.get("id");
     Element record{.name = "map", .attributes = {{"id", name}}, .place = item.place};
     const Element tiles = tileSet.bake(name, grid, baked);
-    // The game counts the tiles of a set from the size of its image, rims and all, so the marks' numbers come after those.
+    // The game counts the tiles of a set from the size of its image, rims and all, so the marks' numbers come after
+    // those.
     const Element& image = tiles.children.front();
     const int counted = image.integer("width") / grid.tileWidth * (image.integer("height") / grid.tileHeight);
     BakedMarks marked = bakeMarks(marks, grid, counted + 1, record);
