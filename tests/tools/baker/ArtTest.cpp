@@ -111,6 +111,31 @@ TEST_F(Art, TiledDrawsAMapAsItWasPainted)
     EXPECT_THAT(baker::readFile(packed("background/back_moor.tmx")), testing::HasSubstr(">1,1,1,1,1,1,1,1,0,0,0,0<"));
 }
 
+TEST_F(Art, MarksBecomeEffectTilesNumberedAfterAllThatTheGameCountsInTheMapsOwnSet)
+{
+    // A set of 40 tiles that are all different, 32 pixels high with their rims, counts one row more.
+    draw(R"(<effect id="effect_3"><glow/></effect>
+            <map id="moor" size="1280 128" tile="32 32"><layer name="Back">
+              <rect for="i:0..39" x="{i*32}" width="32" height="32" fill="#{100000+i}"/></layer>
+              <marks name="cloud"><mark effect="effect_3" cell="2 1"/></marks></map>)");
+    ASSERT_TRUE(bakes());
+    const baker::Element map = baker::parseXml(baker::readFile(packed("background/back_moor.tmx")), "moor");
+    ASSERT_GE(map.children.size(), 3u);
+    const baker::Element& own = map.children[0].children.at(0);
+    const int counted = own.integer("width") / 32 * (own.integer("height") / 32);
+    EXPECT_GT(counted, 40);
+
+    const baker::Element& marked = map.children[1];
+    EXPECT_EQ(marked.get("name"), "effect_3");
+    EXPECT_EQ(marked.integer("firstgid"), counted + 1);
+    EXPECT_EQ(marked.children.at(0).get("source"), "../effect/3/effect_3.png");
+    const auto cloud = std::ranges::find(map.children, "cloud", [](const baker::Element& e) { return e.get("name"); });
+    ASSERT_NE(cloud, map.children.end());
+    baker::Words cells(4 * 40, "0");
+    cells[40 + 2] = baker::toText(counted + 1);
+    EXPECT_EQ(cloud->children.at(0).children.at(0).text, baker::join(cells, ","));
+}
+
 TEST_F(Art, ASheetShowsWhatIsAskedFor)
 {
     ASSERT_TRUE(bake("--sheet imp.svg -o strips.png").succeeded);

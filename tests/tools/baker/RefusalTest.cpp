@@ -39,6 +39,10 @@ constexpr Mistake BROKEN_REFERENCES[] = {
      "'imp' has no state 'run'"},
     {ART, "<svg><states id='a'>\n<alias id='on' to='lamp'/></states></svg>", "unknown sprite 'lamp'"},
     {ART, "<svg>\n<alias id='a' to='lamp'/></svg>", "unknown sprite 'lamp'"},
+    {ART,
+     "<svg><map id='m' size='64 64' tile='32 32'><layer name='Back'/><marks name='cloud'>\n<mark effect='effect_9' "
+     "cell='0 0'/></marks></map></svg>",
+     "unknown sprite 'effect_9'"},
 };
 
 constexpr Mistake MALFORMED_SOURCES[] = {
@@ -54,6 +58,20 @@ constexpr Mistake MALFORMED_SOURCES[] = {
     {ART, "<svg>\n<animation id='a' frames='999999999'/></svg>", "an animation has 1 to 1000 frames"},
     {ART, "<svg>\n<sprite id='' size='4 4'/></svg>", "the id is empty"},
     {ART, "<svg>\n<sprite id='../a' size='4 4' file='1'/></svg>", "the file '../a.png' would lie outside"},
+    {ART, "<svg>\n<map id='m' size='64 64' tile='32 32'><layer name='Back'/><marks name='Back'/></map></svg>",
+     "marks go in a layer named sun, moon, star or cloud"},
+    {ART,
+     "<svg>\n<map id='m' size='64 64' tile='32 32'><layer name='Back'/><marks name='star'><mark effect='spark' cell='0 "
+     "0'/></marks></map></svg>",
+     "a mark plays an effect"},
+    {ART,
+     "<svg>\n<map id='m' size='64 64' tile='32 32'><layer name='Back'/><marks name='star'><mark effect='effect_0' "
+     "cell='2 0'/></marks></map></svg>",
+     "a mark's cell is a column and a row inside"},
+    {ART,
+     "<svg>\n<map id='m' size='64 64' tile='32 32'><layer name='Back'/><marks name='star'><mark for='i:0..1' "
+     "effect='effect_0' cell='1 1'/></marks></map></svg>",
+     "two marks on one cell"},
     {OBJECTS, "id\nimp_1..2000000000", "a range holds at most"},
     {OBJECTS, "id\nimp,helth=3", "the object table has no column 'helth'"},
     {OBJECTS, "id,health\nimp,lots", "'lots' is not a number"},

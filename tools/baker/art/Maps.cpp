@@ -13,6 +13,12 @@ constexpr int TILE_SET_WIDTH = 2048;
 
 /// Layers that the game reads as markers and never draws.
 constexpr std::string_view RESERVED_NAMES[] = {"sun", "moon", "star", "cloud"};
+constexpr std::string_view EFFECT_PREFIX = "effect_";
+
+// Guides for whoever opens a map in the editor; the game reads the group and leaves it alone.
+constexpr int ROAD_TOP = 369;
+constexpr int ROAD_BOTTOM = 505;
+constexpr int WIDE_SCREEN_LOSS = 200;
 
 /// The layers that stand still, with their depths; any other scrolls, at SCROLLING_DEPTH.
 constexpr std::pair<std::string_view, int> STILL_LAYERS[] = {{"Sky", -4}, {"Sun", -3}, {"Cloud", -2}, {"Front", 1}};
@@ -40,6 +46,17 @@ struct Layer {
 
     bool scrolls() const { return depth == SCROLLING_DEPTH; }
     bool bobs() const { return name == "wave"; }
+};
+
+/// Effects that the game plays at cells of a layer that it does not draw.
+struct Marks {
+    struct Mark {
+        std::string effect;
+        int cell;
+        Place place;
+    };
+    std::string name;
+    std::vector<Mark> marks;
 };
 
 Grid readGrid(const Element& item)
@@ -75,6 +92,47 @@ std::vector<Layer> readLayers(const Element& source, const Scope& outer)
     if (layers.empty())
         throw Fault("a map needs a layer");
     std::ranges::stable_sort(layers, {}, &Layer::depth);
+    return layers;
+}
+
+bool isEffectId(std::string_view id)
+{
+    const std::string_view number = id.substr(std::min(id.size(), EFFECT_PREFIX.size()));
+    return id.starts_with(EFFECT_PREFIX) && !number.empty() &&
+           std::ranges::all_of(number, [](char c) { return c >= '0' && c <= '9'; });
+}
+
+Marks::Mark readMark(const Element& mark, const Scope& scope, const Grid& grid)
+{
+    const std::string effect = scope.fill(mark.require("effect"));
+    if (!isEffectId(effect))
+        throw Fault("a mark plays an effect, such as effect_12, not " + quote(effect));
+    const std::vector<double> cell = toNumbers(scope.fill(mark.require("cell")));
+    if (cell.size() != 2 || cell[0] < 0 || cell[0] >= grid.columns || cell[1] < 0 || cell[1] >= grid.rows)
+        throw Fault(concat("a mark's cell is a column and a row inside the map's ", grid.columns, " by ", grid.rows));
+    return {effect, int(cell[1]) * grid.columns + int(cell[0]), mark.place};
+}
+
+std::vector<Marks> readMarks(const Element& source, const Scope& outer, const Grid& grid)
+{
+    std::vector<Marks> layers;
+    for (const Element& child : source.children) {
+        if (child.name != "marks")
+            continue;
+        Marks layer{outer.fill(child.require("name"))};
+        if (!contains(RESERVED_NAMES, layer.name))
+            throw Fault("marks go in a layer named sun, moon, star or cloud, not " + quote(layer.name));
+        for (const Element& mark : child.children) {
+            if (mark.name != "mark")
+                continue;
+            outer.forEach(mark, [&](Scope& scope) {
+                layer.marks.push_back(readMark(mark, scope, grid));
+                if (std::ranges::count(layer.marks, layer.marks.back().cell, &Marks::Mark::cell) > 1)
+                    throw Fault("two marks on one cell of " + quote(layer.name));
+            });
+        }
+        layers.push_back(std::move(layer));
+    }
     return layers;
 }
 
@@ -140,6 +198,58 @@ private:
     std::map<Image, int> m_numbers;
 };
 
+struct BakedMarks {
+    std::vector<Element> tileSets;
+    std::vector<Element> layers;
+};
+
+/// The layers of marks, with a tile set of one tile for each effect, which the game knows by the image's folder.
+/// The images are not made: the game plays the effect instead.
+BakedMarks bakeMarks(const std::vector<Marks>& layers, const Grid& grid, int firstGid, Element& record)
+{
+    std::map<std::string, int> gids;
+    BakedMarks elements;
+    for (const Marks& layer : layers) {
+        for (const Marks::Mark& mark : layer.marks) {
+            if (!gids.emplace(mark.effect, firstGid + static_cast<int>(gids.size())).second)
+                continue;
+            record.children.push_back({.name = "mark", .attributes = {{"sprite", mark.effect}}, .place = mark.place});
+            const std::string folder = mark.effect.substr(EFFECT_PREFIX.size());
+            elements.tileSets.push_back({"tileset",
+                                         {{"firstgid", toText(gids[mark.effect])},
+                                          {"name", mark.effect},
+                                          {"tilewidth", toText(grid.tileWidth)},
+                                          {"tileheight", toText(grid.tileHeight)}},
+                                         {{"image",
+                                           {{"source", concat("../effect/", folder, '/', mark.effect, ".png")},
+                                            {"width", toText(grid.tileWidth)},
+                                            {"height", toText(grid.tileHeight)}}}}});
+        }
+    }
+    for (const Marks& layer : layers) {
+        Words numbers(static_cast<std::size_t>(grid.columns * grid.rows), "0");
+        for (const Marks::Mark& mark : layer.marks)
+            numbers[mark.cell] = toText(gids[mark.effect]);
+        elements.layers.push_back(
+            {"layer",
+             {{"name", layer.name}, {"width", toText(grid.columns)}, {"height", toText(grid.rows)}},
+             {{"data", {{"encoding", "csv"}}, {{.text = join(numbers, ",")}}}}});
+    }
+    return elements;
+}
+
+Element bakeGuides(const Grid& grid)
+{
+    const std::string width = toText(grid.box().width);
+    const auto guide = [&](const char* name, int top, int height) {
+        return Element{"object",
+                       {{"name", name}, {"x", "0"}, {"y", toText(top)}, {"width", width}, {"height", toText(height)}}};
+    };
+    return {"objectgroup",
+            {{"name", "guides"}, {"visible", "0"}},
+            {guide("road", ROAD_TOP, ROAD_BOTTOM - ROAD_TOP), guide("lost on wide screens", 0, WIDE_SCREEN_LOSS)}};
+}
+
 } // namespace
 
 void bakeMap(const Element& source, const Element& item, const Scope& scope, Baked& baked)
@@ -149,6 +259,7 @@ void bakeMap(const Element& source, const Element& item, const Scope& scope, Bak
     sized.bind("w", toText(grid.box().width));
     sized.bind("h", toText(grid.box().height));
     std::vector<Layer> layers = readLayers(source, sized);
+    const std::vector<Marks> marks = readMarks(source, sized, grid);
     parallelFor(layers.size(), [&](std::size_t i) { cutTiles(layers[i], grid); });
 
     Element map{"map",
@@ -173,9 +284,19 @@ void bakeMap(const Element& source, const Element& item, const Scope& scope, Bak
     }
 
     const std::string name = "back_" + item.get("id");
-    map.children.insert(map.children.begin(), tileSet.bake(name, grid, baked));
+    Element record{.name = "map", .attributes = {{"id", name}}, .place = item.place};
+    const Element tiles = tileSet.bake(name, grid, baked);
+    // The game counts the tiles of a set from the size of its image, rims and all, so the marks' numbers come after
+    // those.
+    const Element& image = tiles.children.front();
+    const int counted = image.integer("width") / grid.tileWidth * (image.integer("height") / grid.tileHeight);
+    BakedMarks marked = bakeMarks(marks, grid, counted + 1, record);
+    map.children.insert(map.children.begin(), marked.tileSets.begin(), marked.tileSets.end());
+    map.children.insert(map.children.begin(), tiles);
+    map.children.insert(map.children.end(), marked.layers.begin(), marked.layers.end());
+    map.children.push_back(bakeGuides(grid));
     baked.files.push_back({"background/" + name + ".tmx", toXmlFile(map), item.place});
-    baked.records.push_back({.name = "map", .attributes = {{"id", name}}, .place = item.place});
+    baked.records.push_back(std::move(record));
 }
 
 } // namespace baker
