@@ -139,9 +139,14 @@ TEST_P(Lessons, LeaveWhatTheyNameInView)
            {"uiworld/racingicon_0", "uiworld/racingicon_1", "uiworld/racingicon_2", "uiworld/racingicon_3",
             "uiworld/racingicon_4"}});
 
-    // A tap away from the boards leaves the race, and the fisher takes it.
+    // A touch away from the boards leaves the race, and the fisher takes the tap. The drag that brings him clear of
+    // the HUD begins at his height, below the boards: one that began on a board would pick its horse.
     forget({Tutorial::Fishing});
-    tapBase(FISHER);
+    const rt::Vec2 fisher = g_mainPost->getScreenPosByMapPos(FISHER);
+    const rt::Vec2 grab{options.size.x / 2, fisher.y};
+    const rt::Vec2 to = grab + options.size / 2.0f - fisher;
+    play(formatText("down %f %f\nmove %f %f\nup %f %f", grab.x, grab.y, to.x, to.y, to.x, to.y));
+    pilot().tap(g_mainPost->getScreenPosByMapPos(FISHER));
     check({Tutorial::Fishing, {}});
 }
 

@@ -28,6 +28,9 @@ enum : int {
 
 /// The region in which the castle learns to shoot by itself.
 inline constexpr int AUTO_ATTACK_REGION = 2;
+/// The regions on whose results the lessons of the first and of the second win are read.
+inline constexpr int FIRST_RESULT_REGION = 1;
+inline constexpr int SECOND_RESULT_REGION = 2;
 
 /// The achievements of the games service.
 enum class Achievement {

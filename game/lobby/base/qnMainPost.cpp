@@ -29,10 +29,6 @@ namespace {
 // On the base picture.
 constexpr qnRect<float> CASTLE_AREA{380, 182, 548, 398};
 constexpr qnCastleBurnMarks::Places BURN_PLACES{{{417, 236}, {498, 228}, {428, 342}}};
-constexpr float FIRST_VIEW_Y = 192;
-/// Of the window's height, from the bottom: where a field that a lesson points at is shown, with the hand that points
-/// at it, under a talk box at the top and over the corner buttons.
-constexpr float LESSON_FIELD_HEIGHT = 0.6f;
 
 /// A figure that opens a screen of the games service.
 struct ServiceButton {
@@ -109,12 +105,22 @@ void qnMainPost::initMainPost()
 
 void qnMainPost::showLesson()
 {
-    // The field is brought into view first, so that the box is placed clear of where it will be.
-    const auto field = std::ranges::find_if(m_fields, &qnBuildingField::isFreeToBuild);
-    if (field != m_fields.end() && !qnSave::getInstance()->isCompleteTutorial(Tutorial::HomeBase))
-        setMapPosition(rt::Vec2(windowCentre().x, windowSize().y * LESSON_FIELD_HEIGHT) -
-                       field->getSitePos() * getScale());
+    // The fields are brought into view first, so that the box is placed clear of where they will be.
+    if (std::ranges::any_of(m_fields, &qnBuildingField::isFreeToBuild) &&
+        !qnSave::getInstance()->isCompleteTutorial(Tutorial::HomeBase))
+        showFields();
     qnTutorial::getInstance()->showTutorial(getParent(), Tutorial::HomeBase, this, false, true);
+}
+
+void qnMainPost::showFields()
+{
+    qnRect<float> row = m_fields.front().getShownArea();
+    for (const qnBuildingField& field : m_fields) {
+        const qnRect<float> area = field.getShownArea();
+        row = {std::min(row.x1, area.x1), std::min(row.y1, area.y1), std::max(row.x2, area.x2),
+               std::max(row.y2, area.y2)};
+    }
+    centerMap({(row.x1 + row.x2) / 2, (row.y1 + row.y2) / 2});
 }
 
 void qnMainPost::pointAtFreeField()
@@ -147,7 +153,7 @@ void qnMainPost::initView(const qnWindowMapUpdateData& lastView)
         updateScreenMaxMoveRect();
         setMapPosition({lastView.x, lastView.y});
     } else if (!m_boss) {
-        centerMap({getContentSize().x / 2, FIRST_VIEW_Y});
+        showFields();
     }
 }
 

@@ -40,6 +40,9 @@ private:
     void showLesson();
     /// For that lesson.
     void pointAtFreeField();
+    /// Centres the row of fields, with their signs and the timers over their buildings, between the HUD's bars: what
+    /// the player comes home to look after.
+    void showFields();
     void clickMapObjects(rt::Vec2 mapPosition);
 
     void checkBossInvade();

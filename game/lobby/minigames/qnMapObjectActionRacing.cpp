@@ -23,9 +23,10 @@ namespace {
 constexpr rt::Vec2 STARTER_POS{854, 411};
 constexpr int STARTER_Z = 200;
 constexpr int GUN_FRAME = 5;
-/// Where the view is centred for a race: between the starter's feet and the far fence, so that on any window the
-/// horses, the boards and the starter all lie between the bars at the top and the bottom of the screen.
-constexpr rt::Vec2 RACE_VIEW_CENTRE{854, 483};
+/// Where the view is centred for a race: halfway up from the starter's feet to the head of the horse in the far lane,
+/// so that on any window the horses, the boards and the starter all lie between the HUD's bars at the top and the
+/// bottom of the screen, which the map centres between.
+constexpr rt::Vec2 RACE_VIEW_CENTRE{854, 503};
 // From the starter.
 constexpr rt::Vec2 MARKER_OFFSET{-10, 86};
 constexpr rt::Vec2 GAUGE_OFFSET{-64, 106};

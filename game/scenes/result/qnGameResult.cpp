@@ -24,9 +24,6 @@ constexpr float DOOR_ZOOM = 2; ///< The doors are drawn at half the design size.
 constexpr int DOORS_SHUT_FRAME = 9;
 constexpr float VERDICT_Y = 130;
 
-constexpr int FIRST_RESULT_REGION = 1;
-constexpr int SECOND_RESULT_REGION = 2;
-
 const char* getVerdictSprite(bool cleared)
 {
     return cleared ? "result_clear" : "result_fail";

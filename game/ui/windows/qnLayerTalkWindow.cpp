@@ -171,6 +171,8 @@ void qnLayerTalkWindow::createMessage(const std::string& portraitId, const std::
 
 void qnLayerTalkWindow::initWindow(bool withPopIn)
 {
+    // Also while it waits to show, or the notices would show for a few frames and hide again.
+    holdNotices();
     listenToTouches();
     m_withPopIn = withPopIn;
     setVisible(false);

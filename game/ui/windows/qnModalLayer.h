@@ -24,7 +24,7 @@ public:
     static bool isHoldingTalks();
     /// The same, but for that talk itself.
     static bool isHoldingTalksFor(const qnModalLayer& talk);
-    /// Whether a window, a popup or a board is up. A notice waits for it, since it would be drawn over it.
+    /// Whether a window, a popup, a board or a talk is up. A notice waits for it, since it would be drawn over it.
     static bool isHoldingNotices();
 
 protected:

@@ -56,6 +56,33 @@ TEST_F(Result, TheFirstBossArmsTheInvasionAndSendsThePlayerHome)
     EXPECT_EQ(progress().bossInvadeState, 1);
 }
 
+TEST_F(Result, TheNoticesWaitForTheLessonAndThenShowWhole)
+{
+    // The design size, on which the lesson's portrait reaches the corner where the notices stand.
+    options.size = {960, 640};
+    bootAtRegion(SECOND_RESULT_REGION);
+    save().setCompleteTutorial(Tutorial::SecondResult, false);
+    enterRegion(SECOND_RESULT_REGION);
+    finishBattle(true);
+    waitForSprite(Button::TALK);
+    // What a castle back from its first battles is told: the race and the free draws are due.
+    const std::vector<std::string> notices{getText("msg_inform_racing_enable"), getText("msg_inform_free_parts_draw"),
+                                           getText("msg_inform_free_items_draw")};
+    // Longer than a notice stays.
+    play("wait 6");
+    for (const std::string& notice : notices)
+        EXPECT_FALSE(screen().hasLabel(notice)) << notice << " is shown with the lesson";
+
+    play(std::string("tap-sprite ") + Button::TALK + "\nwait 0.5");
+    const pilot::Screen shown = screen();
+    const rt::Rect window{{}, options.size};
+    for (const std::string& notice : notices) {
+        const pilot::Screen::Item* line = shown.findLabel(notice);
+        ASSERT_TRUE(line) << notice << " has not waited";
+        EXPECT_EQ(window.intersection(line->box), line->box) << notice;
+    }
+}
+
 TEST_F(Result, TheEndOfAnEpisodeFadesToTheEndingWhateverTheBackKeySays)
 {
     bootIntoRegion(100);

@@ -252,7 +252,7 @@ TEST(RacePrizes, GoByRankAndAreSmallerForALikelyWinner)
               (PerHorse<RacePrize>{{{Lifestone, 7}, {}, {Stone, 22}, {Prisoner, 30}, {Gold, 180}}}));
 }
 
-/// At the design size, a 16:9 window and the widest.
+/// At the design size, two 16:9 windows and the widest.
 class RaceTrack : public MiniGames, public testing::WithParamInterface<rt::Vec2> {
 protected:
     RaceTrack() : MiniGames(GetParam()) {}
@@ -301,7 +301,8 @@ protected:
 };
 
 INSTANTIATE_TEST_SUITE_P(Sizes, RaceTrack,
-                         testing::Values(rt::Vec2{960, 640}, rt::Vec2{1920, 1080}, rt::Vec2{2340, 1080}));
+                         testing::Values(rt::Vec2{960, 640}, rt::Vec2{1280, 720}, rt::Vec2{1920, 1080},
+                                         rt::Vec2{2340, 1080}));
 
 TEST_P(RaceTrack, TheHorsesWaitAndRunInTheirLanesInView)
 {

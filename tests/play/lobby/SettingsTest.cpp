@@ -19,6 +19,10 @@ const rt::TextBlock* findText(const rt::Node& node, const std::string& text)
     return nullptr;
 }
 
+// The figures at the bottom of the base that open the games service's lists.
+constexpr rt::Vec2 LEADERBOARD_BUTTON{403, 60};
+constexpr rt::Vec2 ACHIEVEMENTS_BUTTON{540, 60};
+
 class Settings : public HomeBaseTest {
 protected:
     Settings()
@@ -72,10 +76,10 @@ TEST_F(Settings, TheGamesServiceIsLeftAndJoined)
     play("back\nwait 0.1");
 
     const std::size_t boxes = pilot().shell().messageBoxes.size();
-    tap("wmapnpc_0");
+    tapBase(LEADERBOARD_BUTTON);
     EXPECT_EQ(pilot().shell().messageBoxes.size(), boxes) << "the first tap only signs in";
-    tap("wmapnpc_0");
-    tap("wmapnpc_1");
+    tapBase(LEADERBOARD_BUTTON);
+    tapBase(ACHIEVEMENTS_BUTTON);
     EXPECT_EQ(pilot().shell().messageBoxes.size(), boxes + 2);
 }
 
@@ -83,7 +87,8 @@ TEST_F(Settings, TheGamesServicesListsSpeakTheLanguageChosenHere)
 {
     tap("ui/pobutton_3");
     play("back\nwait 0.5");
-    tap("wmapnpc_1", "wmapnpc_0");
+    tapBase(ACHIEVEMENTS_BUTTON);
+    tapBase(LEADERBOARD_BUTTON);
     const std::vector<qnMessageBoxRequest>& boxes = pilot().shell().messageBoxes;
     ASSERT_GE(boxes.size(), 2U);
     EXPECT_EQ(boxes[boxes.size() - 2].title, "업적");

@@ -7,6 +7,8 @@
 #include "game/ui/parts/PartsCard.h"
 #include "tests/play/lobby/LobbyWindowTest.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr const char* HUB = "uiworld/wui_0";
@@ -32,6 +34,15 @@ protected:
         std::erase_if(cards, [](const auto& sprite) { return sprite.name != "ui/cparts_0"; });
         pilot().tap(cards.at(cell).box.centre());
         play("wait 0.1");
+    }
+
+    /// A notice raised in a window waits for it: closes the window, and counts the lines of that notice that show.
+    int countNoticesOnceClosed(const std::string& notice)
+    {
+        EXPECT_FALSE(screen().hasLabel(notice)) << "shown over the window";
+        play("back\nwait 0.5");
+        EXPECT_FALSE(frontWindow());
+        return static_cast<int>(std::ranges::count(screen().texts(), notice));
     }
 
     /// Raises the five lines of a page's ring from level 1.
@@ -242,8 +253,8 @@ TEST_F(UpgradeWindowsTest, FlameWaitsForTheArrowsAndItsThirdLevelOpensABuildingP
         tap(Button::UPGRADE);
         expectPaid(tables().getMainWeaponSkillData(WeaponSkill::Flame, level).upgradePrice);
         EXPECT_EQ(progress().flameLevel, level);
-        EXPECT_EQ(screen().hasLabel(notice), level == 3);
     }
+    EXPECT_EQ(countNoticesOnceClosed(notice), 1) << "the third level's";
 }
 
 TEST_F(UpgradeWindowsTest, LearnsAMagicOnceItsForerunnerIsHighEnoughAndEquipsIt)
@@ -297,7 +308,6 @@ TEST_F(UpgradeWindowsTest, BuysRaisesAndEquipsATroopAndTheThirdOpensABuildingPlo
     tap(Button::BUY);
     expectPaid(price(1).getBuyAsset());
     EXPECT_EQ(progress().equippedTroop, 0) << "it was not bought yet";
-    EXPECT_FALSE(screen().hasLabel(notice));
 
     tap(Button::UPGRADE, Button::EQUIP);
     expectPaid(price(1).getUpgradeAsset(2));
@@ -307,7 +317,7 @@ TEST_F(UpgradeWindowsTest, BuysRaisesAndEquipsATroopAndTheThirdOpensABuildingPlo
     tap("ui/troop_2");
     doubleClick(ButtonKind::Buy);
     expectPaid(price(2).getBuyAsset());
-    EXPECT_TRUE(screen().hasLabel(notice));
+    EXPECT_EQ(countNoticesOnceClosed(notice), 1) << "the third troop's";
 }
 
 TEST_F(UpgradeWindowsTest, ADragScrollsTheGridAndAHiddenCardCannotBeTapped)
