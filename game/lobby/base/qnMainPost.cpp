@@ -29,6 +29,8 @@ namespace {
 // On the base picture.
 constexpr qnRect<float> CASTLE_AREA{380, 182, 548, 398};
 constexpr qnCastleBurnMarks::Places BURN_PLACES{{{417, 236}, {498, 228}, {428, 342}}};
+/// The base opens on the castle.
+constexpr float FIRST_VIEW_Y = 192;
 
 /// A figure that opens a screen of the games service.
 struct ServiceButton {
@@ -153,7 +155,7 @@ void qnMainPost::initView(const qnWindowMapUpdateData& lastView)
         updateScreenMaxMoveRect();
         setMapPosition({lastView.x, lastView.y});
     } else if (!m_boss) {
-        showFields();
+        centerMap({getContentSize().x / 2, FIRST_VIEW_Y});
     }
 }
 

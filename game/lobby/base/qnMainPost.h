@@ -40,8 +40,8 @@ private:
     void showLesson();
     /// For that lesson.
     void pointAtFreeField();
-    /// Centres the row of fields, with their signs and the timers over their buildings, between the HUD's bars: what
-    /// the player comes home to look after.
+    /// Centres the row of fields, with their signs and the timers over their buildings, between the HUD's bars, for the
+    /// lesson that points at one.
     void showFields();
     void clickMapObjects(rt::Vec2 mapPosition);
 

@@ -19,10 +19,6 @@ const rt::TextBlock* findText(const rt::Node& node, const std::string& text)
     return nullptr;
 }
 
-// The figures at the bottom of the base that open the games service's lists.
-constexpr rt::Vec2 LEADERBOARD_BUTTON{403, 60};
-constexpr rt::Vec2 ACHIEVEMENTS_BUTTON{540, 60};
-
 class Settings : public HomeBaseTest {
 protected:
     Settings()
@@ -76,10 +72,10 @@ TEST_F(Settings, TheGamesServiceIsLeftAndJoined)
     play("back\nwait 0.1");
 
     const std::size_t boxes = pilot().shell().messageBoxes.size();
-    tapBase(LEADERBOARD_BUTTON);
+    tap("wmapnpc_0");
     EXPECT_EQ(pilot().shell().messageBoxes.size(), boxes) << "the first tap only signs in";
-    tapBase(LEADERBOARD_BUTTON);
-    tapBase(ACHIEVEMENTS_BUTTON);
+    tap("wmapnpc_0");
+    tap("wmapnpc_1");
     EXPECT_EQ(pilot().shell().messageBoxes.size(), boxes + 2);
 }
 
@@ -87,8 +83,7 @@ TEST_F(Settings, TheGamesServicesListsSpeakTheLanguageChosenHere)
 {
     tap("ui/pobutton_3");
     play("back\nwait 0.5");
-    tapBase(ACHIEVEMENTS_BUTTON);
-    tapBase(LEADERBOARD_BUTTON);
+    tap("wmapnpc_1", "wmapnpc_0");
     const std::vector<qnMessageBoxRequest>& boxes = pilot().shell().messageBoxes;
     ASSERT_GE(boxes.size(), 2U);
     EXPECT_EQ(boxes[boxes.size() - 2].title, "업적");

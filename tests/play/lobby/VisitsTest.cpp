@@ -249,10 +249,9 @@ TEST_F(Visits, AServerThatAlwaysResetsTheTimersHearsOnlyFromTheBasesThatThePlaye
 TEST_F(Visits, TheViewIsKeptAndTheButtonsLeadAwayAndBack)
 {
     settleIn();
-    const float first = g_mainPost->getPosition().y;
-    play("down 480 200\nmove 480 400\nup 480 400");
+    play("down 480 400\nmove 480 200\nup 480 200");
     const rt::Vec2 view = g_mainPost->getPosition();
-    EXPECT_EQ(view.y, first + 200);
+    EXPECT_EQ(view.y, -200);
     play("tap-sprite uiworld/wui_2\nuntil st_mainmap\nwait 0.5\nback\nuntil st_main\nwait 0.5");
     EXPECT_EQ(g_mainPost->getPosition(), view);
 
@@ -289,8 +288,6 @@ TEST_F(Visits, AnHourAtHomeInOneVisitEarnsItsAchievement)
 TEST_F(Visits, TheCastleBurnsOnTheBaseAndOnItsButton)
 {
     settleIn();
-    // The base opens on its fields: down to the castle, at its bottom.
-    g_mainPost->setMapPosition({0, 0});
     for (const auto& [share, fires] : {std::pair(0.8f, 0), {0.7f, 1}, {0.3f, 3}, {0.45f, 2}}) {
         progress().castleHealth = share * save().getCurrentMaxTowerStat()[Stat::Health];
         play("wait 1.1");
