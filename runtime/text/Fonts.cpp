@@ -131,4 +131,12 @@ Font* Fonts::get(const std::string& file)
     return entry->second.get();
 }
 
+Font* Fonts::add(const std::string& name, std::string bytes)
+{
+    std::unique_ptr<Font>& font = m_fonts[director().files().shortName(name)];
+    if (!font)
+        font = Font::open(std::move(bytes));
+    return font.get();
+}
+
 } // namespace rt

@@ -57,6 +57,9 @@ public:
     void setDefaultFont(std::string file) { m_default = std::move(file); }
     /// Null, and reported, when the file is missing or damaged.
     Font* get(const std::string& file);
+    /// Holds a font that is no file of the pack, such as one of the system's, so that texts can name it. A font that
+    /// is held already under the name is kept. Null when the bytes are no font, which is reported to nobody.
+    Font* add(const std::string& name, std::string bytes);
 
 private:
     std::string m_default;

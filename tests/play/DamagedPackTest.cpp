@@ -58,8 +58,6 @@ constexpr Stop CAMPAIGN[] = {
     {120}, {130},          {131}, {135},   {140}, {141}, {150}, {160}, {170}, {180},   {181},     {190},
 };
 
-/// The tour starts the game twice.
-constexpr std::size_t LAUNCHES = 2;
 constexpr double LONGEST_WAIT = 120;  ///< Seconds of play, for anything that the tour waits for.
 constexpr double BATTLE_SECONDS = 10; ///< Before it is decided, so that enemies come.
 constexpr double SHOT_SECONDS = 0.1;  ///< Between two taps at the enemy.
@@ -325,6 +323,8 @@ TEST_P(DamagedPack, NeitherCrashesNorHangsPaysEveryBattleItCanStartAndNamesTheFi
             throw pilot::Failure("region " + std::to_string(stop.region) + ": " + failure.what());
         }
     }
+    const std::size_t toldInTheFirstLaunch = noticesOfDamage().size();
+    EXPECT_LE(toldInTheFirstLaunch, 1U) << "the player is told more than once in the first launch";
     play("restart");
     ASSERT_TRUE(pilot().waitUntil([&] { return state() != StateName::LOADING && !state().empty(); }, LONGEST_WAIT))
         << "the game does not start again";
@@ -345,7 +345,8 @@ TEST_P(DamagedPack, NeitherCrashesNorHangsPaysEveryBattleItCanStartAndNamesTheFi
     if (!GetParam().file.ends_with(".csvz")) {
         EXPECT_GT(m_battlesStarted, 0) << "only a table may keep every battle from starting";
     }
-    EXPECT_LE(noticesOfDamage().size(), LAUNCHES) << "the player is told more than once a launch";
+    EXPECT_LE(noticesOfDamage().size() - toldInTheFirstLaunch, 1U)
+        << "the player is told more than once in the second launch";
 }
 
 /// A file of each kind that the first battle reads, damaged in each way.

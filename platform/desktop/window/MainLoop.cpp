@@ -22,7 +22,8 @@ constexpr int BACKGROUND_WAIT_MILLISECONDS = 500;
 class MainLoop {
 public:
     MainLoop(std::unique_ptr<rt::Application> application, const WindowSettings& settings)
-        : m_host(settings.host), m_window(settings.size, settings.fullscreen, application->contextAttributes()),
+        : m_host(settings.host),
+          m_window(settings.size, settings.fullscreen, application->contextAttributes(), settings.systemFont),
           m_session(std::move(application), {.windowSize = settings.size, .useAudioDevice = true}),
           m_translator(m_session.director().input())
     {

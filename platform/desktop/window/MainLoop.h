@@ -4,6 +4,7 @@
 #include "runtime/Application.h"
 #include "runtime/core/Geometry.h"
 
+#include <filesystem>
 #include <memory>
 
 namespace desktop {
@@ -12,6 +13,8 @@ struct WindowSettings {
     HostSettings host;
     rt::Vec2 size{1280, 720};
     bool fullscreen = false;
+    /// The system's copy of the game's font, in which message boxes are drawn when the pack's copy is unusable.
+    std::filesystem::path systemFont = STONEWHEEL_SYSTEM_FONT;
 };
 
 /// Runs the application in a window until that is closed. Throws, with a sentence for the player, if it cannot start.

@@ -1,6 +1,7 @@
 #include "platform/desktop/window/MessageWindow.h"
 
 #include "engine/core/qnScreen.h"
+#include "platform/desktop/WholeFile.h"
 #include "runtime/Director.h"
 #include "runtime/core/Files.h"
 #include "runtime/render/Image.h"
@@ -36,6 +37,8 @@ constexpr float BUTTON_SPACING = 16;
 constexpr float DISPLAY_SHARE = 0.95f;
 /// Of the game's window, at which the box has its usual size; it grows with a taller one, as the game's texts do.
 constexpr float USUAL_WINDOW_HEIGHT = 720;
+/// Of a file that is taken for a font; a larger one is no font that the box needs.
+constexpr std::size_t LARGEST_FONT_BYTES = 64 << 20;
 
 // The game's palette: dark wood with brass trim for windows, green to confirm and red to refuse.
 constexpr rt::Color WOOD{0x3f, 0x25, 0x18, 255};
@@ -51,9 +54,8 @@ struct Block {
     std::vector<rt::TextRun> runs;
     rt::TextLayout layout;
 
-    Block(const std::string& text, float size, rt::Color color, float width)
-        : runs{{text, {.font = TEXTURE_FONT_NAME(true), .size = size, .color = color}}},
-          layout(rt::TextLayout::of(runs, width))
+    Block(const std::string& text, const std::string& font, float size, rt::Color color, float width)
+        : runs{{text, {.font = font, .size = size, .color = color}}}, layout(rt::TextLayout::of(runs, width))
     {}
 };
 
@@ -72,17 +74,17 @@ std::vector<std::string> buttonLabels(const qnMessageBoxRequest& box)
     return labels;
 }
 
-Composition composeAt(const qnMessageBoxRequest& box, float scale)
+Composition composeAt(const qnMessageBoxRequest& box, const std::string& font, float scale)
 {
     Composition result{.layout = {.scale = scale},
-                       .title = {box.title, TITLE_SIZE * scale, GOLD, MAX_TEXT_WIDTH * scale},
-                       .text = {box.message, TEXT_SIZE * scale, PAPER, MAX_TEXT_WIDTH * scale},
+                       .title = {box.title, font, TITLE_SIZE * scale, GOLD, MAX_TEXT_WIDTH * scale},
+                       .text = {box.message, font, TEXT_SIZE * scale, PAPER, MAX_TEXT_WIDTH * scale},
                        .labels = {}};
     MessageLayout& layout = result.layout;
     float buttonsWidth = 0;
     std::vector<rt::Vec2> buttonSizes;
     for (const std::string& label : buttonLabels(box)) {
-        const Block& block = result.labels.emplace_back(label, LABEL_SIZE * scale, PAPER, 0);
+        const Block& block = result.labels.emplace_back(label, font, LABEL_SIZE * scale, PAPER, 0);
         const rt::Vec2 size{std::max(MIN_BUTTON.x * scale, block.layout.size.x + 2 * LABEL_MARGIN * scale),
                             MIN_BUTTON.y * scale};
         buttonsWidth += size.x + (buttonSizes.empty() ? 0 : BUTTON_SPACING * scale);
@@ -108,12 +110,12 @@ Composition composeAt(const qnMessageBoxRequest& box, float scale)
     return result;
 }
 
-Composition compose(const qnMessageBoxRequest& box, rt::Vec2 usable, float scale)
+Composition compose(const qnMessageBoxRequest& box, const std::string& font, rt::Vec2 usable, float scale)
 {
-    Composition asked = composeAt(box, scale);
+    Composition asked = composeAt(box, font, scale);
     const rt::Vec2 room = usable * DISPLAY_SHARE;
     const float fit = std::min({1.0f, room.x / asked.layout.size.x, room.y / asked.layout.size.y});
-    return fit < 1 ? composeAt(box, scale * fit) : std::move(asked);
+    return fit < 1 ? composeAt(box, font, scale * fit) : std::move(asked);
 }
 
 /// Paints the colour over the pixel with so much coverage.
@@ -312,22 +314,36 @@ std::optional<int> MessageLayout::buttonAt(rt::Vec2 point) const
     return found == buttons.end() ? std::nullopt : std::optional(static_cast<int>(found - buttons.begin()));
 }
 
-MessageLayout layOutMessageBox(const qnMessageBoxRequest& box, rt::Vec2 usable, float scale)
-{
-    return compose(box, usable, scale).layout;
-}
-
-std::optional<int> runMessageWindow(const qnMessageBoxRequest& box, SDL_Window* parent)
+std::optional<std::string> messageFont(const std::filesystem::path& systemFont)
 {
     // Asked of the files first, since a font that is missing would be reported as a fault of the game.
-    if (!rt::director().files().read(TEXTURE_FONT_NAME(true)) || !rt::director().fonts().get(TEXTURE_FONT_NAME(true)))
+    const std::string gameFont = TEXTURE_FONT_NAME(true);
+    if (rt::director().files().read(gameFont) && rt::director().fonts().get(gameFont))
+        return gameFont;
+    // The box that tells of a damaged pack must read even when the damaged file is the font.
+    std::optional<std::string> bytes = readWholeFile(systemFont, LARGEST_FONT_BYTES);
+    if (!bytes || !rt::director().fonts().add(systemFont.string(), std::move(*bytes)))
+        return std::nullopt;
+    return systemFont.string();
+}
+
+MessageLayout layOutMessageBox(const qnMessageBoxRequest& box, const std::string& font, rt::Vec2 usable, float scale)
+{
+    return compose(box, font, usable, scale).layout;
+}
+
+std::optional<int> runMessageWindow(const qnMessageBoxRequest& box, const std::filesystem::path& systemFont,
+                                    SDL_Window* parent)
+{
+    const std::optional<std::string> font = messageFont(systemFont);
+    if (!font)
         return std::nullopt;
     const rt::Rect usable = usableArea(parent);
     glm::ivec2 parentSize{0, 0};
     if (parent)
         SDL_GetWindowSize(parent, &parentSize.x, &parentSize.y);
     const float scale = std::max(1.0f, static_cast<float>(parentSize.y) / USUAL_WINDOW_HEIGHT);
-    const Composition composition = compose(box, usable.size, scale);
+    const Composition composition = compose(box, *font, usable.size, scale);
     const glm::ivec2 corner = placeOver(parent, usable, composition.layout.size);
     std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window(
         SDL_CreateWindow(box.title.c_str(), corner.x, corner.y, static_cast<int>(composition.layout.size.x),

@@ -3,7 +3,9 @@
 #include "engine/host/qnHost.h"
 #include "runtime/core/Geometry.h"
 
+#include <filesystem>
 #include <optional>
+#include <string>
 #include <vector>
 
 struct SDL_Window;
@@ -23,14 +25,20 @@ struct MessageLayout {
     std::optional<int> buttonAt(rt::Vec2 point) const;
 };
 
-/// Lays the box out in the game's font at so many times its usual size, or smaller until it fits the usable area of
-/// the display.
-MessageLayout layOutMessageBox(const qnMessageBoxRequest& box, rt::Vec2 usable, float scale = 1);
+/// The name of the font that a box is drawn in: the game's, or where the pack's copy is missing or damaged, the
+/// system's copy of it in that file. Nothing when neither can be opened.
+std::optional<std::string> messageFont(const std::filesystem::path& systemFont);
 
-/// Shows the box in a window of its own, drawn in the game's font, so that it reads in any language whatever fonts and
-/// locale the window system has, and as large as the game's window makes the game's own texts; and waits for its
-/// answer: the index of a button, where Return is the first and Escape or closing the box the last. The keys then go to
-/// the parent again. Nothing when the font or the window cannot be had.
-std::optional<int> runMessageWindow(const qnMessageBoxRequest& box, SDL_Window* parent);
+/// Lays the box out in the font at so many times its usual size, or smaller until it fits the usable area of the
+/// display.
+MessageLayout layOutMessageBox(const qnMessageBoxRequest& box, const std::string& font, rt::Vec2 usable,
+                               float scale = 1);
+
+/// Shows the box in a window of its own, drawn in the game's font (messageFont), so that it reads in any language
+/// whatever fonts and locale the window system has, and as large as the game's window makes the game's own texts; and
+/// waits for its answer: the index of a button, where Return is the first and Escape or closing the box the last. The
+/// keys then go to the parent again. Nothing when the font or the window cannot be had.
+std::optional<int> runMessageWindow(const qnMessageBoxRequest& box, const std::filesystem::path& systemFont,
+                                    SDL_Window* parent);
 
 } // namespace desktop

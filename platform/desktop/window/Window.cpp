@@ -58,8 +58,10 @@ Window::Video::~Video()
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
-Window::Window(rt::Vec2 size, bool fullscreen, const rt::ContextAttributes& attributes)
-    : m_window(nullptr, SDL_DestroyWindow), m_context(nullptr, SDL_GL_DeleteContext)
+Window::Window(rt::Vec2 size, bool fullscreen, const rt::ContextAttributes& attributes,
+               std::filesystem::path systemFont)
+    : m_window(nullptr, SDL_DestroyWindow), m_context(nullptr, SDL_GL_DeleteContext),
+      m_systemFont(std::move(systemFont))
 {
     if (fellBackOnUnseenDriver())
         throw std::runtime_error(NO_DISPLAY);
@@ -125,7 +127,7 @@ void Window::present()
 
 int Window::runMessageBox(const qnMessageBoxRequest& box)
 {
-    if (const std::optional<int> button = runMessageWindow(box, m_window.get())) {
+    if (const std::optional<int> button = runMessageWindow(box, m_systemFont, m_window.get())) {
         // The box's window may have drawn through a context of its own.
         SDL_GL_MakeCurrent(m_window.get(), m_context.get());
         return *button;

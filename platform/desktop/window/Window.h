@@ -5,6 +5,7 @@
 #include "runtime/core/Geometry.h"
 
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 
 struct SDL_Window;
@@ -23,8 +24,10 @@ rt::Vec2 fitWindowSize(rt::Vec2 wanted, rt::Vec2 usable, rt::Vec2 frame = {});
 class Window : public Shell {
 public:
     /// Throws, with a sentence for the player, when there is no display or no OpenGL ES 2. The window takes the size
-    /// that fits the display (fitWindowSize).
-    Window(rt::Vec2 size, bool fullscreen, const rt::ContextAttributes& attributes);
+    /// that fits the display (fitWindowSize). Message boxes are drawn in the game's font, or in the system's copy of it
+    /// in that file where the pack's copy is unusable.
+    Window(rt::Vec2 size, bool fullscreen, const rt::ContextAttributes& attributes,
+           std::filesystem::path systemFont = STONEWHEEL_SYSTEM_FONT);
 
     /// The id that the window library's events carry.
     std::uint32_t id() const;
@@ -53,6 +56,7 @@ private:
     std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> m_window;
     std::unique_ptr<void, void (*)(void*)> m_context;
     Notifier m_notifier;
+    std::filesystem::path m_systemFont;
 };
 
 } // namespace desktop
