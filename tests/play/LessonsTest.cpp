@@ -13,6 +13,7 @@ constexpr rt::Vec2 FISHER{141, 340};
 constexpr const char* TALK_BOX = "ui/ui_1";
 constexpr const char* PORTRAIT = "effect_78";
 constexpr const char* CASTLE_PANEL = "uigame/uigame_0"; ///< With the red, blue and yellow bars.
+constexpr const char* BOSS = "boss_10"; ///< The first that a player meets; its picture has the unit's name.
 
 /// A lesson, and the pictures of what its text speaks of.
 struct Lesson {
@@ -102,9 +103,9 @@ TEST_P(Lessons, LeaveWhatTheyNameInView)
 
     forget({Tutorial::BossAppears, Tutorial::BossAdvice});
     enterRegion(3);
-    const qnDefaultObject* boss = stage().createNpc("npc_1", Faction::Enemy, 1e6f, {800, GROUND_LINE_Y}, true);
+    const qnDefaultObject* boss = stage().createNpc(BOSS, Faction::Enemy, 1e6f, {800, GROUND_LINE_Y}, true);
     qnBattle::getListener().showBossTutorial(boss->getUniqueId());
-    check({Tutorial::BossAppears, {}});
+    check({Tutorial::BossAppears, {BOSS}});
     // Drawn over the talk box, the hand would hide the advice's words.
     EXPECT_FALSE(screen().hasSprite(HAND_ARROW_SPRITE)) << "the hand that pointed at the boss stays";
     check({Tutorial::BossAdvice, {"uigame/bhpbar_0", "uigame/magic_0"}});
