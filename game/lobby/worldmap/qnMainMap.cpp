@@ -84,8 +84,8 @@ void qnMainMap::initRegion()
         const bool cleared = progress().isClearedRegion(id);
         if (!cleared)
             qnLogger::log(LogLevel::Trace, "region %d not cleared", id);
-        addSprite(*this, cleared ? CLEARED_MARKER : region.stage_icon,
-                  {.at = position, .z = FIRST_MARKER_Z - static_cast<int>(m_markers.size())});
+        keepOutFromUnderHud(*addSprite(*this, cleared ? CLEARED_MARKER : region.stage_icon,
+                                       {.at = position, .z = FIRST_MARKER_Z - static_cast<int>(m_markers.size())}));
         m_markers.push_back({id, position});
     }
 
@@ -97,6 +97,7 @@ void qnMainMap::initRegion()
         addEffect(*this, POINTER_EFFECT, {.at = current->place + POINTER_OFFSET, .z = POINTER_Z});
         centerMap(current->place);
     }
+    settleClearOfHud();
 }
 
 void qnMainMap::initTutorial()
@@ -131,6 +132,7 @@ void qnMainMap::prepareTalk(int talkId)
         centerMap(qnMiniRegions::getPlace(MiniRegion::First));
     else if (talkId == Tutorial::WorldMap)
         centerMap(DEEP_DUNGEON_PLACE);
+    settleClearOfHud();
 }
 
 void qnMainMap::endTalk(int talkId)

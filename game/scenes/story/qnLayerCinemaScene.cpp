@@ -28,6 +28,9 @@ void qnLayerCinemaScene::update(float dt)
     if (!m_manager.isEnd())
         return;
     m_manager.endCinema();
+    // Its pans aim at points, and may leave a banner under the HUD.
+    if (g_windowForcinemaMoveMap)
+        g_windowForcinemaMoveMap->settleClearOfHud();
     handOver();
     removeFromParent();
 }
