@@ -5,6 +5,7 @@
 #include "runtime/scene/Sprite.h"
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 
 namespace {
@@ -20,6 +21,14 @@ CVector2<float> getWindowCenter()
 {
     return qnEngineRoot::getWindowSize() * 0.5f;
 }
+
+/// The share of a mark's height that, out of the window, cuts it plainly enough for it to lie under the HUD.
+constexpr float PLAINLY_CUT_SHARE = 0.25f;
+/// How far, as a share of what the HUD leaves clear, settling may move the map, so that what it was centred on stays
+/// well clear of the HUD.
+constexpr float MOST_SETTLING_SHARE = 0.25f;
+/// Less than this, in window points, hides nothing of a mark: one placed against a picture may cross it by a rounding.
+constexpr float MARK_SLIVER = 0.5f;
 
 /// Sweeps that a label makes past the HUD's pictures; each sweep clears it of one more that it was moved under.
 constexpr int CLEARING_SWEEPS = 4;
@@ -154,6 +163,74 @@ void qnWindowMap::placeClearOfHud()
         const CVector2<float> from = parent.convertToWorldSpace(held.place);
         label.setPosition(parent.convertToNodeSpace(from + CVector2<float>(0, shift)));
     }
+}
+
+void qnWindowMap::keepOutFromUnderHud(rt::Node& mark)
+{
+    m_marks.emplace_back(&mark);
+}
+
+void qnWindowMap::settleClearOfHud()
+{
+    std::erase_if(m_marks, [](const rt::WeakRef<rt::Node>& mark) { return !mark || !mark->getParent(); });
+    const float windowHeight = qnEngineRoot::getWindowSize().y;
+    std::vector<rt::Rect> boxes;
+    for (const rt::WeakRef<rt::Node>& mark : m_marks) {
+        if (const std::optional<rt::Rect> box = getShownBox(*mark))
+            boxes.push_back(*box);
+    }
+    // Of each mark, whether it would lie under the HUD's pictures at all, and whether so while it is not plainly cut.
+    struct Cover {
+        std::vector<bool> touched;
+        std::vector<bool> under;
+    };
+    const auto findCover = [&](float shift) {
+        Cover cover;
+        for (rt::Rect box : boxes) {
+            box.origin.y += shift;
+            const float cut = box.size.y * PLAINLY_CUT_SHARE;
+            const bool plainlyCut = box.max().y - windowHeight >= cut || -box.origin.y >= cut;
+            const bool touched = std::ranges::any_of(m_hudBoxes, [&](const rt::Rect& hud) {
+                const rt::Rect both = hud.intersection(box);
+                return both.size.x > MARK_SLIVER && both.size.y > MARK_SLIVER;
+            });
+            cover.touched.push_back(touched);
+            cover.under.push_back(touched && !plainlyCut);
+        }
+        return cover;
+    };
+    // Each way of clearing one mark, of each picture: just clear of it, or plainly out of the window.
+    const float most = (windowHeight - m_hudTop - m_hudBottom) * MOST_SETTLING_SHARE;
+    const float lowest = std::max(m_minPosition.y - getPosition().y, -most);
+    const float highest = std::min(-getPosition().y, most);
+    std::vector<float> shifts{0};
+    for (const rt::Rect& box : boxes) {
+        const float cut = box.size.y * PLAINLY_CUT_SHARE;
+        shifts.push_back(windowHeight + cut - box.origin.y - box.size.y);
+        shifts.push_back(-cut - box.origin.y);
+        for (const rt::Rect& hud : m_hudBoxes) {
+            shifts.push_back(hud.origin.y - box.max().y);
+            shifts.push_back(hud.max().y - box.origin.y);
+        }
+    }
+    // A mark that the view leaves clear, such as the one that it is centred on, is never moved under the HUD.
+    const Cover now = findCover(0);
+    float best = 0;
+    auto fewest = std::ranges::count(now.under, true);
+    for (float shift : shifts) {
+        shift = limit(shift, lowest, highest);
+        const Cover cover = findCover(shift);
+        bool worse = false;
+        for (std::size_t each = 0; each < boxes.size(); ++each)
+            worse = worse || (cover.touched[each] && !now.touched[each]);
+        const auto count = std::ranges::count(cover.under, true);
+        if (!worse && (count < fewest || (count == fewest && std::abs(shift) < std::abs(best)))) {
+            best = shift;
+            fewest = count;
+        }
+    }
+    if (best != 0)
+        setMapPosition(getPosition() + CVector2<float>(0, best));
 }
 
 void qnWindowMap::centerMap(CVector2<float> mapPosition)

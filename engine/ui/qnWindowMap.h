@@ -40,6 +40,13 @@ public:
     /// Places the labels kept clear of the HUD anew, as after every move; for when one has shown, hidden or grown.
     void placeClearOfHud();
 
+    /// Marks something drawn on the map, a child of the map at any depth, that a view which has come to rest must not
+    /// leave under the HUD: it is to be clear of the HUD's pictures, or plainly cut by the window's edge.
+    void keepOutFromUnderHud(rt::Node& mark);
+    /// Moves the map up or down as little as leaves every mark so, or as few of them under the HUD as it can, as far
+    /// as the limits allow.
+    void settleClearOfHud();
+
     void setMapPosition(CVector2<float> position);
     /// Brings a map position to the middle of what the HUD leaves clear, as far as the limits allow.
     void centerMap(CVector2<float> mapPosition);
@@ -103,6 +110,7 @@ private:
     float m_hudTop = 0;    ///< How far the HUD reaches down from the top of the window.
     float m_hudBottom = 0; ///< How far up from the bottom.
     std::vector<HeldLabel> m_heldLabels;
+    std::vector<rt::WeakRef<rt::Node>> m_marks;
     qnWindowMapUpdateData* m_updateData = nullptr;
 
     std::map<int, CVector2<float>> m_fingers; ///< Map positions by touch id.

@@ -169,6 +169,28 @@ TEST_P(Lessons, OnTheWorldMapLeaveWhatTheyNameInView)
     check({Tutorial::WorldMap, {HAND_ARROW_SPRITE}});
 }
 
+TEST_P(Lessons, OnTheWorldMapWaitForTheCutSceneAndThenAnswerAtOnce)
+{
+    // A rich player's first look at the map: the side road has opened, and the episode's opening scene is due.
+    play("veteran 40\nuntil st_mainmap");
+    const std::string text = getText("tutorial_" + std::to_string(Tutorial::MiniRegion));
+    constexpr int MOST_TURNS = 120;
+    int sceneTalks = 0;
+    for (int turn = 0; turn < MOST_TURNS && isCutScenePlaying(); ++turn) {
+        play("wait 0.5");
+        ASSERT_FALSE(says(text)) << "the lesson shows under the cut-scene, after " << sceneTalks << " of its talks";
+        if (isCutScenePlaying() && screen().hasSprite(Button::TALK)) {
+            play(std::string("tap-sprite ") + Button::TALK);
+            ++sceneTalks;
+        }
+    }
+    ASSERT_FALSE(isCutScenePlaying());
+    EXPECT_GT(sceneTalks, 0);
+    // Brought back into view from wherever the scene left the map, and then one tap turns it.
+    check({Tutorial::MiniRegion, {HAND_ARROW_SPRITE}});
+    EXPECT_FALSE(says(text)) << "the tap on its button was not heard";
+}
+
 const rt::Vec2 SIZES[] = {{960, 640}, {1280, 720}, {1920, 1080}, {2340, 1080}};
 const desktop::Locale LANGUAGES[] = {{"en", "US"}, {"ko", "KR"}};
 

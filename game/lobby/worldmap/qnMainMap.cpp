@@ -84,8 +84,8 @@ void qnMainMap::initRegion()
         const bool cleared = progress().isClearedRegion(id);
         if (!cleared)
             qnLogger::log(LogLevel::Trace, "region %d not cleared", id);
-        addSprite(*this, cleared ? CLEARED_MARKER : region.stage_icon,
-                  {.at = position, .z = FIRST_MARKER_Z - static_cast<int>(m_markers.size())});
+        keepOutFromUnderHud(*addSprite(*this, cleared ? CLEARED_MARKER : region.stage_icon,
+                                       {.at = position, .z = FIRST_MARKER_Z - static_cast<int>(m_markers.size())}));
         m_markers.push_back({id, position});
     }
 
@@ -97,6 +97,7 @@ void qnMainMap::initRegion()
         addEffect(*this, POINTER_EFFECT, {.at = current->place + POINTER_OFFSET, .z = POINTER_Z});
         centerMap(current->place);
     }
+    settleClearOfHud();
 }
 
 void qnMainMap::initTutorial()
@@ -104,7 +105,6 @@ void qnMainMap::initTutorial()
     const qnSave& save = *qnSave::getInstance();
     qnTutorial& tutorial = *qnTutorial::getInstance();
     if (!save.isCompleteTutorial(Tutorial::MiniRegion) && save.isOpenedMiniRegion(MiniRegion::First)) {
-        centerMap(qnMiniRegions::getPlace(MiniRegion::First));
         tutorial.showTutorial(getParent(), Tutorial::MiniRegion, this);
         m_miniRegionArrow = addSprite(*getParent(), HAND_ARROW_SPRITE, {.z = ZOrder::HAND_ARROW});
         // The hand stands at the side road's sign, and the box that covered it would hide both.
@@ -112,7 +112,6 @@ void qnMainMap::initTutorial()
         aimMiniRegionArrow();
     }
     if (!save.isCompleteTutorial(Tutorial::WorldMap) && m_showsDeepDungeon) {
-        centerMap(DEEP_DUNGEON_PLACE);
         tutorial.showTutorial(getParent(), Tutorial::WorldMap, this);
         markSight(addSprite(*this, HAND_ARROW_SPRITE, {.at = DEEP_DUNGEON_PLACE, .z = ZOrder::HAND_ARROW}),
                   Sight::DeepDungeon);
@@ -124,6 +123,16 @@ void qnMainMap::aimMiniRegionArrow()
     const rt::Vec2 target = qnMiniRegions::getPlace(MiniRegion::First) + MINI_REGION_ARROW_OFFSET;
     if (m_miniRegionArrow)
         m_miniRegionArrow->setPosition(getScreenPosByMapPos(target));
+}
+
+void qnMainMap::prepareTalk(int talkId)
+{
+    // Also after a cut-scene, which has panned the map elsewhere.
+    if (talkId == Tutorial::MiniRegion)
+        centerMap(qnMiniRegions::getPlace(MiniRegion::First));
+    else if (talkId == Tutorial::WorldMap)
+        centerMap(DEEP_DUNGEON_PLACE);
+    settleClearOfHud();
 }
 
 void qnMainMap::endTalk(int talkId)

@@ -18,6 +18,8 @@ public:
 
     void update(float dt) override;
     void clickPopupWindow(int popupId, int button, void* data) override;
+    /// Brings what the lesson speaks of into view.
+    void prepareTalk(int talkId) override;
     void endTalk(int talkId) override;
 
 private:

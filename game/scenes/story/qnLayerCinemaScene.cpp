@@ -14,6 +14,9 @@ void qnLayerCinemaScene::initCinemaScene(const std::string& file, CinemaMode mod
     m_sceneIndex = sceneIndex;
     // A popup that opens meanwhile lies behind, and must still hear its taps; it takes every touch itself.
     addTouchListener({.began = [](const rt::Touch&) { return !qnModalLayer::isHoldingTalks(); }, .swallows = true});
+    // A lesson that came with the screen would be read under the scene's veil, while the scene pans away from what it
+    // names; it waits, and its box shows once the scene is over.
+    qnModalLayer::holdTalksOutside(*this);
     m_manager.initScene(file);
     m_manager.startScene();
     scheduleUpdate();
@@ -25,6 +28,9 @@ void qnLayerCinemaScene::update(float dt)
     if (!m_manager.isEnd())
         return;
     m_manager.endCinema();
+    // Its pans aim at points, and may leave a banner under the HUD.
+    if (g_windowForcinemaMoveMap)
+        g_windowForcinemaMoveMap->settleClearOfHud();
     handOver();
     removeFromParent();
 }

@@ -133,6 +133,7 @@ void qnLayerTalkWindow::update(float dt)
         return;
     }
     if (!isVisible()) {
+        prepare();
         if (m_revealed || findPlacement(dt))
             reveal();
         return;
@@ -157,8 +158,10 @@ void qnLayerTalkWindow::createMessage(const std::string& portraitId, const std::
     initWindow(withPopIn);
     createTalkWindow(portraitId, text);
     setPlacement(mode);
-    if (!isHoldingTalksFor(*this) && m_sights.empty())
+    if (!isHoldingTalksFor(*this) && m_sights.empty()) {
+        prepare();
         reveal();
+    }
 }
 
 void qnLayerTalkWindow::createMessage(const std::string& portraitId, const std::vector<std::string>& pages,
@@ -176,6 +179,12 @@ void qnLayerTalkWindow::initWindow(bool withPopIn)
     listenToTouches();
     m_withPopIn = withPopIn;
     setVisible(false);
+}
+
+void qnLayerTalkWindow::prepare()
+{
+    if (!std::exchange(m_prepared, true) && m_listener)
+        m_listener->prepareTalk(m_step);
 }
 
 void qnLayerTalkWindow::reveal()

@@ -49,6 +49,8 @@ public:
 
 private:
     void initWindow(bool withPopIn);
+    /// Tells the listener, once, that the talk is about to show.
+    void prepare();
     /// Shows it, the first time with its pop-in, and tells the listener.
     void reveal();
     void createTalkWindow(const std::string& portraitId, const std::string& text);
@@ -73,6 +75,7 @@ private:
     std::deque<std::string> m_pages; ///< Those still to show.
     float m_pageTime = 0;            ///< Seconds.
     bool m_ended = false;
+    bool m_prepared = false; ///< The listener has been told that the talk is about to show.
     bool m_revealed = false;
     bool m_withPopIn = false;
     rt::WeakRef<qnLayerTalkWindowListener> m_listener;

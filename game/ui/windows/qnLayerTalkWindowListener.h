@@ -6,6 +6,10 @@
 class qnLayerTalkWindowListener : public rt::Watchable {
 public:
     virtual ~qnLayerTalkWindowListener() = default;
+    /// Nothing holds the talk back any longer, and it is about to come on screen: the time to bring what it speaks of
+    /// into view, where the talk then looks for it. Told once.
+    /// @param step The number that was given with the listener.
+    virtual void prepareTalk(int /*step*/) {}
     /// The talk has come on screen, which waits for any popup that is up.
     /// @param step The number that was given with the listener.
     virtual void beginTalk(int /*step*/) {}

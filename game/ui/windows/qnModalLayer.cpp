@@ -10,10 +10,10 @@ namespace {
 
 constexpr int VEIL_OPACITY = 127;
 
-enum class Holds { TalksAndNotices, Notices, OtherTalks };
+enum class Holds { TalksAndNotices, Notices, OtherTalks, TalksOutside };
 
 struct Holder {
-    rt::WeakRef<qnModalLayer> layer;
+    rt::WeakRef<rt::Node> layer;
     Holds what;
 };
 
@@ -23,11 +23,24 @@ std::vector<Holder>& holders()
     return all;
 }
 
+bool isWithin(const rt::Node& node, const rt::Node& layer)
+{
+    for (const rt::Node* each = &node; each; each = each->getParent()) {
+        if (each == &layer)
+            return true;
+    }
+    return false;
+}
+
 bool isAnyRunning(bool (*counts)(Holds), const qnModalLayer* asking = nullptr)
 {
     std::erase_if(holders(), [](const Holder& holder) { return !holder.layer; });
     return std::ranges::any_of(holders(), [counts, asking](const Holder& holder) {
-        return counts(holder.what) && holder.layer.get() != asking && holder.layer->isRunning();
+        if (!counts(holder.what) || !holder.layer->isRunning())
+            return false;
+        if (holder.what == Holds::TalksOutside)
+            return asking && !isWithin(*asking, *holder.layer);
+        return holder.layer.get() != asking;
     });
 }
 
@@ -38,7 +51,7 @@ bool holdsTalks(Holds what)
 
 bool holdsNotices(Holds what)
 {
-    return what != Holds::OtherTalks;
+    return what != Holds::OtherTalks && what != Holds::TalksOutside;
 }
 
 } // namespace
@@ -56,6 +69,11 @@ bool qnModalLayer::isHoldingTalksFor(const qnModalLayer& talk)
 bool qnModalLayer::isHoldingNotices()
 {
     return isAnyRunning(holdsNotices);
+}
+
+void qnModalLayer::holdTalksOutside(rt::Node& layer)
+{
+    holders().push_back({&layer, Holds::TalksOutside});
 }
 
 void qnModalLayer::holdTalks()

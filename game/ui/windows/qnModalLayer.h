@@ -26,6 +26,9 @@ public:
     static bool isHoldingTalksFor(const qnModalLayer& talk);
     /// Whether a window, a popup, a board or a talk is up. A notice waits for it, since it would be drawn over it.
     static bool isHoldingNotices();
+    /// Makes every talk that lies outside the layer wait while the layer is in the running scene, as a cut-scene
+    /// does: its own talks go on, and the others come once it has ended. Does not count for `isHoldingTalks`.
+    static void holdTalksOutside(rt::Node& layer);
 
 protected:
     /// Makes talks, and notices, wait while this layer is in the running scene.

@@ -1,6 +1,7 @@
 #include "engine/util/qnDateData.h"
 #include "game/data/hub/BuildingInfo.h"
 #include "game/data/hub/qnGame.h"
+#include "game/data/qnScreenFlow.h"
 #include "game/data/tables/qnRegionManager.h"
 #include "game/lobby/base/buildings/Buildings.h"
 #include "game/lobby/help/qnWindowHelp.h"
@@ -9,6 +10,7 @@
 #include "tests/play/lobby/HomeBaseTest.h"
 
 #include <array>
+#include <map>
 #include <set>
 
 namespace {
@@ -25,6 +27,8 @@ constexpr const char* FISHING_BALLOON = "effect_85";
 constexpr std::array BASE_LABELS{TIMER, FISHING_BALLOON, "effect_86"};
 /// Beside the region banners: the mini regions' timers and balloons.
 constexpr std::array MAP_LABELS{TIMER, "effect_90", "effect_92"};
+/// The banners of the regions, the cleared ones' too.
+constexpr std::array BANNERS{"wmap/marker", "wmap/marker_boss", "wmapnpc_8"};
 constexpr const char* SETTINGS = "uiworld/wui_4";
 /// The first building field, on the base; the others follow to its right.
 constexpr qnRect<float> FIRST_FIELD{123, 608, 268, 768};
@@ -54,6 +58,9 @@ std::string nameOf(const testing::TestParamInfo<Window>& info)
 /// Less than this, in window points, hides nothing: what is placed against an edge may cross it by a rounding.
 constexpr float SLIVER = 0.5f;
 
+/// The share of a banner's height or width out of the window that plainly shows it is scrolled partly out.
+constexpr float PLAINLY_CUT = 0.2f;
+
 bool overlap(const rt::Rect& a, const rt::Rect& b)
 {
     const rt::Rect both = a.intersection(b);
@@ -77,6 +84,28 @@ protected:
                 over.push_back(item.name);
         }
         return over;
+    }
+
+    /// A banner may be scrolled partly out of the window, plainly cut by its edge, but not lie under the HUD.
+    void expectBannersClearOfHud()
+    {
+        const pilot::Screen shown = screen();
+        // What shows of a sprite is cut to the window: a banner's whole size is that of the largest of its kind.
+        std::map<std::string, rt::Vec2> whole;
+        for (const pilot::Screen::Item& item : shown.sprites)
+            whole[item.name] = glm::max(whole[item.name], item.box.size);
+        int checked = 0;
+        for (const pilot::Screen::Item& item : shown.sprites) {
+            if (std::ranges::find(BANNERS, item.name) == BANNERS.end())
+                continue;
+            const rt::Vec2 share = item.box.size / whole[item.name];
+            if (std::min(share.x, share.y) < 1 - PLAINLY_CUT)
+                continue;
+            ++checked;
+            EXPECT_THAT(hudOver(item.box), testing::IsEmpty())
+                << item.name << " at " << item.box.centre().x << ", " << item.box.centre().y;
+        }
+        EXPECT_GT(checked, 0) << "no banner is in view";
     }
 
     rt::Rect fieldOnScreen(int field) const
@@ -160,6 +189,24 @@ TEST_P(ClearOfHud, TheWorldMapOpensOnTheCurrentBannerAndKeepsItsBalloonsClearOfT
     }
 }
 
+TEST_P(ClearOfHud, TheOpeningSceneLeavesEveryBannerInViewClearOfTheHud)
+{
+    // A new player's first visit, after the first win.
+    bootAtRegion(2);
+    progress().cinemaSeen.fill(0);
+    switchState(StateName::MAIN_MAP);
+    ASSERT_TRUE(pilot().waitUntil([] { return isCutScenePlaying(); }, 1));
+    constexpr int MOST_TURNS = 120;
+    for (int turn = 0; turn < MOST_TURNS && isCutScenePlaying(); ++turn) {
+        play("wait 0.5");
+        if (isCutScenePlaying() && screen().hasSprite(Button::TALK))
+            play(std::string("tap-sprite ") + Button::TALK);
+    }
+    ASSERT_FALSE(isCutScenePlaying());
+    play("wait 0.5");
+    expectBannersClearOfHud();
+}
+
 TEST_P(ClearOfHud, TheControlsPictureLeavesNothingOfTheBattleInView)
 {
     bootIntoRegion(2);
@@ -181,14 +228,21 @@ TEST_P(ClearOfHud, ANoticeWaitsForTheWindowOrBoardInFrontOfIt)
     const std::string notice = getText("msg_cap_boss_invade");
     rt::Node& scene = *g_mainPost->getParent();
     struct Case {
-        const char* opens;
+        const char* opens; ///< A button, or THE_DAILY_BOARD.
         bool raisedBefore;
     };
-    for (const Case& each : {Case{SETTINGS, false}, Case{SETTINGS, true}, Case{Button::UPGRADES, false}}) {
+    constexpr const char* THE_DAILY_BOARD = "the daily board";
+    for (const Case& each : {Case{SETTINGS, false}, Case{SETTINGS, true}, Case{Button::UPGRADES, false},
+                             Case{THE_DAILY_BOARD, false}, Case{THE_DAILY_BOARD, true}}) {
         SCOPED_TRACE(formatText("%s, raised %s", each.opens, each.raisedBefore ? "before" : "after"));
         if (each.raisedBefore)
             qnScreenNotificationManager::getInstance()->addNotification(scene, notice, COLOR_RED);
-        tap(each.opens);
+        if (each.opens == THE_DAILY_BOARD) {
+            qnGame::getInstance()->getScreenFlow().openDailyReward(scene, 1);
+            play("wait 0.5");
+        } else {
+            tap(each.opens);
+        }
         if (!each.raisedBefore)
             qnScreenNotificationManager::getInstance()->addNotification(scene, notice, COLOR_RED);
         play("wait 6");
@@ -228,7 +282,8 @@ TEST_P(ClearOfHud, TalksOnTheWorldMapComeOneAtATime)
 
 INSTANTIATE_TEST_SUITE_P(Windows, ClearOfHud,
                          testing::Values(Window{{960, 640}, "en"}, Window{{960, 640}, "ko"}, Window{{1280, 720}, "en"},
-                                         Window{{1920, 1080}, "en"}, Window{{1920, 1080}, "ko"},
+                                         Window{{1280, 720}, "ko"}, Window{{1920, 1080}, "en"},
+                                         Window{{1920, 1080}, "ko"}, Window{{2340, 1080}, "en"},
                                          Window{{2340, 1080}, "ko"}),
                          nameOf);
 
