@@ -27,6 +27,9 @@ constexpr float PLAINLY_CUT_SHARE = 0.25f;
 /// How far, as a share of what the HUD leaves clear, settling may move the map, so that what it was centred on stays
 /// well clear of the HUD.
 constexpr float MOST_SETTLING_SHARE = 0.25f;
+/// How far, as a share of the window's width, settling may step the map sideways where moving it up or down does not
+/// clear every mark.
+constexpr float MOST_SIDEWAYS_SHARE = 0.05f;
 /// Less than this, in window points, hides nothing of a mark: one placed against a picture may cross it by a rounding.
 constexpr float MARK_SLIVER = 0.5f;
 
@@ -45,6 +48,12 @@ bool overlap(const rt::Rect& a, const rt::Rect& b)
     return both.size.x > 0 && both.size.y > 0;
 }
 
+rt::Rect unite(const rt::Rect& a, const rt::Rect& b)
+{
+    const rt::Vec2 low = glm::min(a.origin, b.origin);
+    return {low, glm::max(a.max(), b.max()) - low};
+}
+
 /// What the pictures of a node and of its children cover, in window points.
 std::optional<rt::Rect> getShownBox(const rt::Node& node)
 {
@@ -61,10 +70,18 @@ std::optional<rt::Rect> getShownBox(const rt::Node& node)
             box = inner;
             continue;
         }
-        const rt::Vec2 low = glm::min(box->origin, inner->origin);
-        box = rt::Rect{low, glm::max(box->max(), inner->max()) - low};
+        box = unite(*box, *inner);
     }
     return box;
+}
+
+/// An area painted about a node's position, in points of its parent, in window points.
+rt::Rect getPaintedBox(const rt::Node& node, const rt::Rect& painted)
+{
+    const rt::Node& parent = *node.getParent();
+    const rt::Vec2 low = parent.convertToWorldSpace(node.getPosition() + painted.origin);
+    const rt::Vec2 high = parent.convertToWorldSpace(node.getPosition() + painted.max());
+    return {glm::min(low, high), glm::abs(high - low)};
 }
 
 } // namespace
@@ -165,18 +182,21 @@ void qnWindowMap::placeClearOfHud()
     }
 }
 
-void qnWindowMap::keepOutFromUnderHud(rt::Node& mark)
+void qnWindowMap::keepOutFromUnderHud(rt::Node& mark, std::optional<rt::Rect> painted)
 {
-    m_marks.emplace_back(&mark);
+    m_marks.push_back({&mark, painted});
 }
 
 void qnWindowMap::settleClearOfHud()
 {
-    std::erase_if(m_marks, [](const rt::WeakRef<rt::Node>& mark) { return !mark || !mark->getParent(); });
+    std::erase_if(m_marks, [](const Mark& mark) { return !mark.node || !mark.node->getParent(); });
     const float windowHeight = qnEngineRoot::getWindowSize().y;
     std::vector<rt::Rect> boxes;
-    for (const rt::WeakRef<rt::Node>& mark : m_marks) {
-        if (const std::optional<rt::Rect> box = getShownBox(*mark))
+    for (const Mark& mark : m_marks) {
+        std::optional<rt::Rect> box = getShownBox(*mark.node);
+        if (box && mark.painted)
+            box = unite(*box, getPaintedBox(*mark.node, *mark.painted));
+        if (box)
             boxes.push_back(*box);
     }
     // Of each mark, whether it would lie under the HUD's pictures at all, and whether so while it is not plainly cut.
@@ -184,10 +204,10 @@ void qnWindowMap::settleClearOfHud()
         std::vector<bool> touched;
         std::vector<bool> under;
     };
-    const auto findCover = [&](float shift) {
+    const auto findCover = [&](CVector2<float> shift) {
         Cover cover;
         for (rt::Rect box : boxes) {
-            box.origin.y += shift;
+            box.origin += shift;
             const float cut = box.size.y * PLAINLY_CUT_SHARE;
             const bool plainlyCut = box.max().y - windowHeight >= cut || -box.origin.y >= cut;
             const bool touched = std::ranges::any_of(m_hudBoxes, [&](const rt::Rect& hud) {
@@ -214,23 +234,56 @@ void qnWindowMap::settleClearOfHud()
         }
     }
     // A mark that the view leaves clear, such as the one that it is centred on, is never moved under the HUD.
-    const Cover now = findCover(0);
-    float best = 0;
-    auto fewest = std::ranges::count(now.under, true);
-    for (float shift : shifts) {
-        shift = limit(shift, lowest, highest);
-        const Cover cover = findCover(shift);
-        bool worse = false;
-        for (std::size_t each = 0; each < boxes.size(); ++each)
-            worse = worse || (cover.touched[each] && !now.touched[each]);
-        const auto count = std::ranges::count(cover.under, true);
-        if (!worse && (count < fewest || (count == fewest && std::abs(shift) < std::abs(best)))) {
-            best = shift;
-            fewest = count;
+    const Cover now = findCover({0, 0});
+    struct Settling {
+        CVector2<float> shift{0, 0};
+        std::ptrdiff_t under = 0;
+    };
+    const auto settleAcross = [&](float across) {
+        Settling best{{across, 0}, -1};
+        for (float shift : shifts) {
+            const CVector2<float> move{across, limit(shift, lowest, highest)};
+            const Cover cover = findCover(move);
+            bool worse = false;
+            for (std::size_t each = 0; each < boxes.size(); ++each)
+                worse = worse || (cover.under[each] && !now.touched[each]);
+            const auto count = std::ranges::count(cover.under, true);
+            if (!worse && (best.under < 0 || count < best.under ||
+                           (count == best.under && std::abs(move.y) < std::abs(best.shift.y))))
+                best = {move, count};
+        }
+        return best;
+    };
+    Settling best = settleAcross(0);
+    if (best.under < 0)
+        best = {{0, 0}, std::ranges::count(now.under, true)};
+    // Where no move up or down clears them all, a short step sideways may take a mark past the picture over it.
+    if (best.under > 0) {
+        const float windowWidth = qnEngineRoot::getWindowSize().x;
+        const float farthest = windowWidth * MOST_SIDEWAYS_SHARE;
+        const float leftmost = std::max(m_minPosition.x - getPosition().x, -farthest);
+        const float rightmost = std::min(-getPosition().x, farthest);
+        const Cover settled = findCover(best.shift);
+        for (std::size_t each = 0; each < boxes.size(); ++each) {
+            if (!settled.under[each])
+                continue;
+            rt::Rect box = boxes[each];
+            box.origin += best.shift;
+            for (const rt::Rect& hud : m_hudBoxes) {
+                if (!overlap(hud, box))
+                    continue;
+                for (const float across : {hud.origin.x - box.max().x, hud.max().x - box.origin.x}) {
+                    const Settling tried = settleAcross(limit(across, leftmost, rightmost));
+                    if (tried.under >= 0 &&
+                        (tried.under < best.under ||
+                         (tried.under == best.under && std::abs(tried.shift.x) < std::abs(best.shift.x))))
+                        best = tried;
+                }
+            }
         }
     }
-    if (best != 0)
-        setMapPosition(getPosition() + CVector2<float>(0, best));
+    if (best.shift != CVector2<float>(0, 0))
+        setMapPosition(getPosition() + best.shift);
 }
 
 void qnWindowMap::centerMap(CVector2<float> mapPosition)

@@ -41,10 +41,11 @@ public:
     void placeClearOfHud();
 
     /// Marks something drawn on the map, a child of the map at any depth, that a view which has come to rest must not
-    /// leave under the HUD: it is to be clear of the HUD's pictures, or plainly cut by the window's edge.
-    void keepOutFromUnderHud(rt::Node& mark);
+    /// leave under the HUD: it is to be clear of the HUD's pictures, or plainly cut by the window's edge. What the map
+    /// paints with it, if anything, is part of it: `painted` is that area in points of its parent, about its position.
+    void keepOutFromUnderHud(rt::Node& mark, std::optional<rt::Rect> painted = std::nullopt);
     /// Moves the map up or down as little as leaves every mark so, or as few of them under the HUD as it can, as far
-    /// as the limits allow.
+    /// as the limits allow; where that leaves one under the HUD, also a short step sideways if that clears more.
     void settleClearOfHud();
 
     void setMapPosition(CVector2<float> position);
@@ -110,7 +111,12 @@ private:
     float m_hudTop = 0;    ///< How far the HUD reaches down from the top of the window.
     float m_hudBottom = 0; ///< How far up from the bottom.
     std::vector<HeldLabel> m_heldLabels;
-    std::vector<rt::WeakRef<rt::Node>> m_marks;
+    /// A mark kept out from under the HUD, and what is painted with it about its position.
+    struct Mark {
+        rt::WeakRef<rt::Node> node;
+        std::optional<rt::Rect> painted;
+    };
+    std::vector<Mark> m_marks;
     qnWindowMapUpdateData* m_updateData = nullptr;
 
     std::map<int, CVector2<float>> m_fingers; ///< Map positions by touch id.

@@ -25,6 +25,11 @@ constexpr qnRect<float> ACHIEVEMENT_SPOT{374, 502, 462, 758};
 constexpr qnRect<float> MARKER_TAP_AREA{-30, -10, 30, 50};
 constexpr qnRect<float> DEEP_DUNGEON_TAP_AREA{-50, -100, 50, 100};
 constexpr rt::Vec2 POINTER_OFFSET{0, 50};
+/// What the map's picture paints with each marker: the stone that it stands on, and under it the plate with the
+/// region's number. Every tenth region's stone is larger.
+constexpr rt::Rect PAINTED_STOP{{-31, -33}, {62, 48}};
+constexpr rt::Rect PAINTED_GREAT_STOP{{-38, -33}, {76, 51}};
+constexpr int GREAT_STOP_EVERY = 10;
 constexpr rt::Vec2 MINI_REGION_ARROW_OFFSET{0, 70};
 
 constexpr int FIRST_MARKER_Z = 1000; ///< Each later marker lies behind the one before it.
@@ -85,7 +90,8 @@ void qnMainMap::initRegion()
         if (!cleared)
             qnLogger::log(LogLevel::Trace, "region %d not cleared", id);
         keepOutFromUnderHud(*addSprite(*this, cleared ? CLEARED_MARKER : region.stage_icon,
-                                       {.at = position, .z = FIRST_MARKER_Z - static_cast<int>(m_markers.size())}));
+                                       {.at = position, .z = FIRST_MARKER_Z - static_cast<int>(m_markers.size())}),
+                            id % GREAT_STOP_EVERY == 0 ? PAINTED_GREAT_STOP : PAINTED_STOP);
         m_markers.push_back({id, position});
     }
 

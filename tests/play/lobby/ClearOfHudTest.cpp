@@ -1,3 +1,4 @@
+#include "engine/sprite/qnSprite.h"
 #include "engine/util/qnDateData.h"
 #include "game/data/hub/BuildingInfo.h"
 #include "game/data/hub/qnGame.h"
@@ -10,7 +11,6 @@
 #include "tests/play/lobby/HomeBaseTest.h"
 
 #include <array>
-#include <map>
 #include <set>
 
 namespace {
@@ -29,6 +29,8 @@ constexpr std::array BASE_LABELS{TIMER, FISHING_BALLOON, "effect_86"};
 constexpr std::array MAP_LABELS{TIMER, "effect_90", "effect_92"};
 /// The banners of the regions, the cleared ones' too.
 constexpr std::array BANNERS{"wmap/marker", "wmap/marker_boss", "wmapnpc_8"};
+/// The plate with a region's number, painted under its banner, in map points from the banner's place.
+constexpr rt::Rect PLATE{{-21, -33}, {42, 20}};
 constexpr const char* SETTINGS = "uiworld/wui_4";
 /// The first building field, on the base; the others follow to its right.
 constexpr qnRect<float> FIRST_FIELD{123, 608, 268, 768};
@@ -86,24 +88,29 @@ protected:
         return over;
     }
 
-    /// A banner may be scrolled partly out of the window, plainly cut by its edge, but not lie under the HUD.
+    /// A banner, with the plate of its number that the map's picture paints under it, may be scrolled partly out of
+    /// the window, plainly cut by its edge, but not lie under the HUD.
     void expectBannersClearOfHud()
     {
-        const pilot::Screen shown = screen();
-        // What shows of a sprite is cut to the window: a banner's whole size is that of the largest of its kind.
-        std::map<std::string, rt::Vec2> whole;
-        for (const pilot::Screen::Item& item : shown.sprites)
-            whole[item.name] = glm::max(whole[item.name], item.box.size);
+        const qnWindowMap& map = *g_windowForcinemaMoveMap;
+        const rt::Rect window{{}, options.size};
         int checked = 0;
-        for (const pilot::Screen::Item& item : shown.sprites) {
-            if (std::ranges::find(BANNERS, item.name) == BANNERS.end())
+        for (const rt::Ref<rt::Node>& child : map.getChildren()) {
+            const auto* banner = dynamic_cast<const qnSprite*>(child.get());
+            if (!banner || std::ranges::find(BANNERS, banner->getSpriteName()) == BANNERS.end())
                 continue;
-            const rt::Vec2 share = item.box.size / whole[item.name];
+            const rt::Vec2 plateLow = map.getScreenPosByMapPos(banner->getPosition() + PLATE.origin);
+            const rt::Vec2 plateHigh = map.getScreenPosByMapPos(banner->getPosition() + PLATE.max());
+            const rt::Rect sprite = banner->getWorldBoundingBox();
+            const rt::Vec2 low = glm::min(sprite.origin, plateLow);
+            const rt::Rect whole{low, glm::max(sprite.max(), plateHigh) - low};
+            const rt::Rect shown = whole.intersection(window);
+            const rt::Vec2 share = shown.size / whole.size;
             if (std::min(share.x, share.y) < 1 - PLAINLY_CUT)
                 continue;
             ++checked;
-            EXPECT_THAT(hudOver(item.box), testing::IsEmpty())
-                << item.name << " at " << item.box.centre().x << ", " << item.box.centre().y;
+            EXPECT_THAT(hudOver(shown), testing::IsEmpty())
+                << banner->getSpriteName() << " at " << shown.centre().x << ", " << shown.centre().y;
         }
         EXPECT_GT(checked, 0) << "no banner is in view";
     }
