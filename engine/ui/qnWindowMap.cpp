@@ -84,6 +84,115 @@ rt::Rect getPaintedBox(const rt::Node& node, const rt::Rect& painted)
     return {glm::min(low, high), glm::abs(high - low)};
 }
 
+/// How far the map may move one way, in window points: from the least, which may be negative, to the most.
+struct Span {
+    float least;
+    float most;
+
+    float limit(float value) const { return ::limit(value, least, most); }
+};
+
+/// Finds the least move of the map that leaves each of its marks clear of the HUD's pictures or plainly cut by the
+/// window's edge, or as few of them under the pictures as it can. Boxes are in window points.
+class MarkSettler {
+public:
+    struct Move {
+        CVector2<float> shift{0, 0};
+        std::ptrdiff_t under = -1; ///< Marks left under the HUD; negative where no move was allowed.
+    };
+
+    MarkSettler(std::vector<rt::Rect> boxes, const std::vector<rt::Rect>& hud, float windowHeight)
+        : m_boxes(std::move(boxes)), m_hud(hud), m_windowHeight(windowHeight), m_now(findCover({0, 0}))
+    {
+        // Each way of clearing one mark, of each picture: just clear of it, or plainly out of the window.
+        m_shifts.push_back(0);
+        for (const rt::Rect& box : m_boxes) {
+            const float cut = box.size.y * PLAINLY_CUT_SHARE;
+            m_shifts.push_back(m_windowHeight + cut - box.origin.y - box.size.y);
+            m_shifts.push_back(-cut - box.origin.y);
+            for (const rt::Rect& picture : m_hud) {
+                m_shifts.push_back(picture.origin.y - box.max().y);
+                m_shifts.push_back(picture.max().y - box.origin.y);
+            }
+        }
+    }
+
+    std::ptrdiff_t countUnderNow() const { return std::ranges::count(m_now.under, true); }
+
+    /// The best move up or down, after a step of so many points sideways. A mark that the view leaves clear, such as
+    /// the one that it is centred on, is never moved under the HUD.
+    Move settleAcross(float across, const Span& upOrDown) const
+    {
+        Move best{{across, 0}, -1};
+        for (const float shift : m_shifts) {
+            const CVector2<float> move{across, upOrDown.limit(shift)};
+            const Cover cover = findCover(move);
+            bool worse = false;
+            for (std::size_t each = 0; each < m_boxes.size(); ++each)
+                worse = worse || (cover.under[each] && !m_now.touched[each]);
+            const auto count = std::ranges::count(cover.under, true);
+            if (!worse && (best.under < 0 || count < best.under ||
+                           (count == best.under && std::abs(move.y) < std::abs(best.shift.y))))
+                best = {move, count};
+        }
+        return best;
+    }
+
+    /// Tries the steps sideways that take a mark left under the HUD by the best move just past a picture over it.
+    Move stepSideways(Move best, const Span& sideways, const Span& upOrDown) const
+    {
+        const Cover settled = findCover(best.shift);
+        for (std::size_t each = 0; each < m_boxes.size(); ++each) {
+            if (!settled.under[each])
+                continue;
+            rt::Rect box = m_boxes[each];
+            box.origin += best.shift;
+            for (const rt::Rect& picture : m_hud) {
+                if (!overlap(picture, box))
+                    continue;
+                for (const float across : {picture.origin.x - box.max().x, picture.max().x - box.origin.x}) {
+                    const Move tried = settleAcross(sideways.limit(across), upOrDown);
+                    if (tried.under >= 0 &&
+                        (tried.under < best.under ||
+                         (tried.under == best.under && std::abs(tried.shift.x) < std::abs(best.shift.x))))
+                        best = tried;
+                }
+            }
+        }
+        return best;
+    }
+
+private:
+    /// Of each mark, whether it would lie under the HUD's pictures at all, and whether so while it is not plainly cut.
+    struct Cover {
+        std::vector<bool> touched;
+        std::vector<bool> under;
+    };
+
+    Cover findCover(CVector2<float> shift) const
+    {
+        Cover cover;
+        for (rt::Rect box : m_boxes) {
+            box.origin += shift;
+            const float cut = box.size.y * PLAINLY_CUT_SHARE;
+            const bool plainlyCut = box.max().y - m_windowHeight >= cut || -box.origin.y >= cut;
+            const bool touched = std::ranges::any_of(m_hud, [&](const rt::Rect& picture) {
+                const rt::Rect both = picture.intersection(box);
+                return both.size.x > MARK_SLIVER && both.size.y > MARK_SLIVER;
+            });
+            cover.touched.push_back(touched);
+            cover.under.push_back(touched && !plainlyCut);
+        }
+        return cover;
+    }
+
+    std::vector<rt::Rect> m_boxes;
+    const std::vector<rt::Rect>& m_hud;
+    float m_windowHeight;
+    Cover m_now;
+    std::vector<float> m_shifts;
+};
+
 } // namespace
 
 void qnWindowMap::initMap(rt::Node* content, int zOrder)
@@ -182,7 +291,7 @@ void qnWindowMap::placeClearOfHud()
     }
 }
 
-void qnWindowMap::keepOutFromUnderHud(rt::Node& mark, std::optional<rt::Rect> painted)
+void qnWindowMap::keepOutFromUnderHud(rt::Node& mark, const std::optional<rt::Rect>& painted)
 {
     m_marks.push_back({&mark, painted});
 }
@@ -190,7 +299,7 @@ void qnWindowMap::keepOutFromUnderHud(rt::Node& mark, std::optional<rt::Rect> pa
 void qnWindowMap::settleClearOfHud()
 {
     std::erase_if(m_marks, [](const Mark& mark) { return !mark.node || !mark.node->getParent(); });
-    const float windowHeight = qnEngineRoot::getWindowSize().y;
+    const CVector2<float> window = qnEngineRoot::getWindowSize();
     std::vector<rt::Rect> boxes;
     for (const Mark& mark : m_marks) {
         std::optional<rt::Rect> box = getShownBox(*mark.node);
@@ -199,88 +308,19 @@ void qnWindowMap::settleClearOfHud()
         if (box)
             boxes.push_back(*box);
     }
-    // Of each mark, whether it would lie under the HUD's pictures at all, and whether so while it is not plainly cut.
-    struct Cover {
-        std::vector<bool> touched;
-        std::vector<bool> under;
-    };
-    const auto findCover = [&](CVector2<float> shift) {
-        Cover cover;
-        for (rt::Rect box : boxes) {
-            box.origin += shift;
-            const float cut = box.size.y * PLAINLY_CUT_SHARE;
-            const bool plainlyCut = box.max().y - windowHeight >= cut || -box.origin.y >= cut;
-            const bool touched = std::ranges::any_of(m_hudBoxes, [&](const rt::Rect& hud) {
-                const rt::Rect both = hud.intersection(box);
-                return both.size.x > MARK_SLIVER && both.size.y > MARK_SLIVER;
-            });
-            cover.touched.push_back(touched);
-            cover.under.push_back(touched && !plainlyCut);
-        }
-        return cover;
-    };
-    // Each way of clearing one mark, of each picture: just clear of it, or plainly out of the window.
-    const float most = (windowHeight - m_hudTop - m_hudBottom) * MOST_SETTLING_SHARE;
-    const float lowest = std::max(m_minPosition.y - getPosition().y, -most);
-    const float highest = std::min(-getPosition().y, most);
-    std::vector<float> shifts{0};
-    for (const rt::Rect& box : boxes) {
-        const float cut = box.size.y * PLAINLY_CUT_SHARE;
-        shifts.push_back(windowHeight + cut - box.origin.y - box.size.y);
-        shifts.push_back(-cut - box.origin.y);
-        for (const rt::Rect& hud : m_hudBoxes) {
-            shifts.push_back(hud.origin.y - box.max().y);
-            shifts.push_back(hud.max().y - box.origin.y);
-        }
-    }
-    // A mark that the view leaves clear, such as the one that it is centred on, is never moved under the HUD.
-    const Cover now = findCover({0, 0});
-    struct Settling {
-        CVector2<float> shift{0, 0};
-        std::ptrdiff_t under = 0;
-    };
-    const auto settleAcross = [&](float across) {
-        Settling best{{across, 0}, -1};
-        for (float shift : shifts) {
-            const CVector2<float> move{across, limit(shift, lowest, highest)};
-            const Cover cover = findCover(move);
-            bool worse = false;
-            for (std::size_t each = 0; each < boxes.size(); ++each)
-                worse = worse || (cover.under[each] && !now.touched[each]);
-            const auto count = std::ranges::count(cover.under, true);
-            if (!worse && (best.under < 0 || count < best.under ||
-                           (count == best.under && std::abs(move.y) < std::abs(best.shift.y))))
-                best = {move, count};
-        }
-        return best;
-    };
-    Settling best = settleAcross(0);
+    const MarkSettler settler(std::move(boxes), m_hudBoxes, window.y);
+
+    const float most = (window.y - m_hudTop - m_hudBottom) * MOST_SETTLING_SHARE;
+    const Span upOrDown{std::max(m_minPosition.y - getPosition().y, -most), std::min(-getPosition().y, most)};
+    MarkSettler::Move best = settler.settleAcross(0, upOrDown);
     if (best.under < 0)
-        best = {{0, 0}, std::ranges::count(now.under, true)};
+        best = {{0, 0}, settler.countUnderNow()};
     // Where no move up or down clears them all, a short step sideways may take a mark past the picture over it.
     if (best.under > 0) {
-        const float windowWidth = qnEngineRoot::getWindowSize().x;
-        const float farthest = windowWidth * MOST_SIDEWAYS_SHARE;
-        const float leftmost = std::max(m_minPosition.x - getPosition().x, -farthest);
-        const float rightmost = std::min(-getPosition().x, farthest);
-        const Cover settled = findCover(best.shift);
-        for (std::size_t each = 0; each < boxes.size(); ++each) {
-            if (!settled.under[each])
-                continue;
-            rt::Rect box = boxes[each];
-            box.origin += best.shift;
-            for (const rt::Rect& hud : m_hudBoxes) {
-                if (!overlap(hud, box))
-                    continue;
-                for (const float across : {hud.origin.x - box.max().x, hud.max().x - box.origin.x}) {
-                    const Settling tried = settleAcross(limit(across, leftmost, rightmost));
-                    if (tried.under >= 0 &&
-                        (tried.under < best.under ||
-                         (tried.under == best.under && std::abs(tried.shift.x) < std::abs(best.shift.x))))
-                        best = tried;
-                }
-            }
-        }
+        const float farthest = window.x * MOST_SIDEWAYS_SHARE;
+        const Span sideways{std::max(m_minPosition.x - getPosition().x, -farthest),
+                            std::min(-getPosition().x, farthest)};
+        best = settler.stepSideways(best, sideways, upOrDown);
     }
     if (best.shift != CVector2<float>(0, 0))
         setMapPosition(getPosition() + best.shift);

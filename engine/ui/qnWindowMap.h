@@ -43,7 +43,7 @@ public:
     /// Marks something drawn on the map, a child of the map at any depth, that a view which has come to rest must not
     /// leave under the HUD: it is to be clear of the HUD's pictures, or plainly cut by the window's edge. What the map
     /// paints with it, if anything, is part of it: `painted` is that area in points of its parent, about its position.
-    void keepOutFromUnderHud(rt::Node& mark, std::optional<rt::Rect> painted = std::nullopt);
+    void keepOutFromUnderHud(rt::Node& mark, const std::optional<rt::Rect>& painted = std::nullopt);
     /// Moves the map up or down as little as leaves every mark so, or as few of them under the HUD as it can, as far
     /// as the limits allow; where that leaves one under the HUD, also a short step sideways if that clears more.
     void settleClearOfHud();
