@@ -107,9 +107,12 @@ void qnMainPost::initMainPost()
 
 void qnMainPost::showLesson()
 {
+    const qnSave& save = *qnSave::getInstance();
+    // It asks for a building, which the first win pays for: a player who lost the first battle comes home empty-handed.
+    if (!save.isCompleteTutorial(Tutorial::FirstResult) || save.isCompleteTutorial(Tutorial::HomeBase))
+        return;
     // The fields are brought into view first, so that the box is placed clear of where they will be.
-    if (std::ranges::any_of(m_fields, &qnBuildingField::isFreeToBuild) &&
-        !qnSave::getInstance()->isCompleteTutorial(Tutorial::HomeBase))
+    if (std::ranges::any_of(m_fields, &qnBuildingField::isFreeToBuild))
         showFields();
     qnTutorial::getInstance()->showTutorial(getParent(), Tutorial::HomeBase, this, false, true);
 }

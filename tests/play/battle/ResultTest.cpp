@@ -83,6 +83,22 @@ TEST_F(Result, TheNoticesWaitForTheLessonAndThenShowWhole)
     }
 }
 
+TEST_F(Result, ADefeatInTheSecondRegionKeepsTheLessonOnPartsAndItsPartForTheWin)
+{
+    bootAtRegion(SECOND_RESULT_REGION);
+    save().setCompleteTutorial(Tutorial::SecondResult, false);
+    const int parts = progress().getInventorySize();
+    enterRegion(SECOND_RESULT_REGION);
+    finishBattle(false);
+    play("wait 1");
+    EXPECT_FALSE(showsLesson(Tutorial::SecondResult));
+
+    enterRegion(SECOND_RESULT_REGION);
+    finishBattle(true);
+    readLesson(Tutorial::SecondResult);
+    EXPECT_EQ(progress().getInventorySize(), parts + 1);
+}
+
 TEST_F(Result, TheEndOfAnEpisodeFadesToTheEndingWhateverTheBackKeySays)
 {
     bootIntoRegion(100);

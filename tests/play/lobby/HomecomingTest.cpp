@@ -7,23 +7,40 @@ namespace {
 constexpr const char* BUILD = "ui/button_6";
 constexpr const char* FIRST_STAGE_OF_CONSTRUCTION = "building/building_4";
 
+/// A window size, and whether the first battle is lost once before it is won.
+struct Road {
+    rt::Vec2 size;
+    bool lostFirst;
+};
+
 /// A new player's first win, and the first visit home that its result leads to.
-class Homecoming : public HomeBaseTest, public testing::WithParamInterface<rt::Vec2> {
+class Homecoming : public HomeBaseTest, public testing::WithParamInterface<Road> {
 protected:
-    Homecoming() { options.size = GetParam(); }
+    Homecoming() { options.size = GetParam().size; }
 
     /// From a new save. The battle's own lessons and the scenes are taken as seen: what the player holds is the
-    /// new player's, and the first win's lesson is still to come.
-    void winTheFirstBattle()
+    /// new player's, and the lessons of the win are still to come.
+    void startAsANewPlayer()
     {
         play("wait 0.1");
         progress().cinemaSeen.fill(1);
         for (int lesson = Tutorial::BattleWelcome; lesson < Tutorial::FirstResult; ++lesson)
             save().setCompleteTutorial(lesson, true);
         play("until st_mainmap");
+    }
+
+    void fightTheFirstBattle(bool won)
+    {
         enterRegion(FIRST_RESULT_REGION);
-        finishBattle(true);
-        readLesson(Tutorial::FirstResult);
+        finishBattle(won);
+    }
+
+    void goHome()
+    {
+        tap(Button::HOME);
+        play("until st_main");
+        closeDailyBoard();
+        play("wait 1");
     }
 
     /// The building kinds that the player can pay for now.
@@ -40,11 +57,18 @@ protected:
 
 TEST_P(Homecoming, TheFirstWinPaysForABuildingOnThePlotThatTheLessonPointsAt)
 {
-    winTheFirstBattle();
-    tap(Button::HOME);
-    play("until st_main");
-    closeDailyBoard();
-    play("wait 1");
+    startAsANewPlayer();
+    if (GetParam().lostFirst) {
+        fightTheFirstBattle(false);
+        goHome();
+        ASSERT_FALSE(showsLesson(Tutorial::HomeBase)) << "asked to build with nothing to pay";
+        EXPECT_FALSE(save().isCompleteTutorial(Tutorial::HomeBase));
+        tap(Button::WORLD_MAP);
+        play("until st_mainmap");
+    }
+    fightTheFirstBattle(true);
+    readLesson(Tutorial::FirstResult);
+    goHome();
     ASSERT_TRUE(showsLesson(Tutorial::HomeBase));
     const pilot::Screen shown = screen();
     const pilot::Screen::Item* arrow = shown.findSprite(HAND_ARROW_SPRITE);
@@ -66,9 +90,11 @@ TEST_P(Homecoming, TheFirstWinPaysForABuildingOnThePlotThatTheLessonPointsAt)
     EXPECT_EQ(save().getAsset(Resource::Stone), stones - getRequireStoneForBuild(kind));
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, Homecoming, testing::Values(rt::Vec2{960, 640}, rt::Vec2{1920, 1080}),
+INSTANTIATE_TEST_SUITE_P(Roads, Homecoming,
+                         testing::Values(Road{{960, 640}, false}, Road{{1920, 1080}, false}, Road{{960, 640}, true}),
                          [](const auto& instance) {
-                             return formatText("%.0fx%.0f", instance.param.x, instance.param.y);
+                             return formatText("%.0fx%.0f%s", instance.param.size.x, instance.param.size.y,
+                                               instance.param.lostFirst ? "_AfterADefeat" : "");
                          });
 
 } // namespace
