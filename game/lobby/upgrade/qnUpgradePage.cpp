@@ -1,10 +1,13 @@
 #include "game/lobby/upgrade/qnUpgradePage.h"
 
+#include "game/data/ids/Buildings.h"
 #include "game/data/save/qnSave.h"
 #include "game/lobby/base/qnMainPost.h"
 #include "game/scenes/result/qnGameResult.h"
 #include "game/ui/Texts.h"
 #include "game/ui/feedback/qnScreenNotification.h"
+
+#include <array>
 
 namespace {
 
@@ -53,15 +56,30 @@ void qnUpgradePage::addRoundButton(rt::Menu& menu, qnSprite* image, int slotInPa
     button->setAnchorPoint(rt::ANCHOR_CENTRE);
 }
 
+bool qnUpgradePage::takeOfferOpeningFields(int refreshKind, const std::function<void()>& change)
+{
+    const qnSave& save = *qnSave::getInstance();
+    std::array<bool, BUILDING_FIELD_COUNT> wasOpen{};
+    for (int field = 0; field < BUILDING_FIELD_COUNT; ++field)
+        wasOpen[static_cast<std::size_t>(field)] = save.isOpenedConstructField(field);
+    if (!takeOffer(refreshKind, change))
+        return false;
+    for (int field = 0; field < BUILDING_FIELD_COUNT; ++field) {
+        // A field that was open already is no news, however many more levels the player buys.
+        if (!wasOpen[static_cast<std::size_t>(field)] && save.isOpenedConstructField(field))
+            announceBuildingField(field);
+    }
+    return true;
+}
+
 void qnUpgradePage::announceBuildingField(int field)
 {
-    if (!qnSave::getInstance()->isOpenedConstructField(field))
-        return;
     if (g_mainPost)
         g_mainPost->initBuilding(field, true);
     rt::Node* screen = g_mainPost ? g_mainPost->getParent() : g_gameResult;
-    if (screen && !qnSave::getInstance()->isRegionBuildingConstructed(field)) {
+    if (screen) {
         qnScreenNotificationManager::getInstance()->addNotification(
-            *screen, getText("msg_inform_enable_build_more_building"), COLOR_GREEN);
+            *screen, getText("msg_inform_enable_build_more_building"), COLOR_GREEN,
+            [field] { return !qnSave::getInstance()->isRegionBuildingConstructed(field); });
     }
 }

@@ -22,6 +22,10 @@ protected:
     rt::Vec2 getRingPos(int slot) const;
     void addRoundButton(rt::Menu& menu, qnSprite* image, int slotInPage);
 
-    /// If a BuildingField is open, redraws it at the home base, and says so while it is unbuilt.
+    /// Makes a change as `takeOffer` does. Each BuildingField that it opens is drawn anew at the home base and told
+    /// of while it stays unbuilt.
+    bool takeOfferOpeningFields(int refreshKind, const std::function<void()>& change);
+
+private:
     void announceBuildingField(int field);
 };

@@ -3,6 +3,9 @@
 #include "game/ui/Layout.h"
 #include "game/ui/windows/qnModalLayer.h"
 
+#include <algorithm>
+#include <utility>
+
 namespace {
 
 constexpr float SHOW_SECONDS = 4;
@@ -15,8 +18,9 @@ constexpr rt::Vec2 NEWEST_LINE_OFFSET{50, -100}; ///< From the window's top-left
 
 } // namespace
 
-qnScreenNotification::qnScreenNotification(const std::string& text, const qnColorF& color)
-    : m_label(addText(*this, text, {.size = FONT_SIZE, .color = color})), m_remainTime(SHOW_SECONDS)
+qnScreenNotification::qnScreenNotification(const std::string& text, const qnColorF& color, NoticeCondition stillHolds)
+    : m_label(addText(*this, text, {.size = FONT_SIZE, .color = color})), m_text(text), m_color(color),
+      m_stillHolds(std::move(stillHolds)), m_remainTime(SHOW_SECONDS)
 {
     m_label->enableShadow();
     // Pure red and blue are too dark to read on wood or at night.
@@ -38,16 +42,52 @@ bool qnScreenNotification::age(float dt)
     return true;
 }
 
-void qnScreenNotificationManager::addNotification(rt::Node& parent, const std::string& text, const qnColorF& color)
+bool qnScreenNotification::says(const std::string& text, const qnColorF& color) const
 {
-    for (const auto& line : m_lines) {
-        if (line)
-            line->setPosition(line->getPosition() + rt::Vec2(0, LINE_HEIGHT * uiScale()));
+    return !m_fading && m_text == text && m_color == color;
+}
+
+void qnScreenNotificationManager::addNotification(rt::Node& parent, const std::string& text, const qnColorF& color,
+                                                  NoticeCondition stillHolds)
+{
+    if (stillHolds && !stillHolds())
+        return;
+    // Told again while it still stands, as when the same thing happens twice behind a window, it would only crowd
+    // the corner.
+    if (std::ranges::any_of(m_lines, [&](const auto& line) { return line && line->says(text, color); }))
+        return;
+    m_lines.emplace_back(place(parent, rt::make<qnScreenNotification>(text, color, std::move(stillHolds)),
+                               {.scale = uiScale(), .z = ZOrder::NOTICE}));
+    layOut();
+    const bool waiting = qnModalLayer::isHoldingNotices();
+    m_waited = m_waited || waiting;
+    showLines(waiting);
+}
+
+void qnScreenNotificationManager::layOut()
+{
+    rt::Vec2 position = rt::Vec2(0, windowSize().y) + NEWEST_LINE_OFFSET * uiScale();
+    for (auto line = m_lines.rbegin(); line != m_lines.rend(); ++line) {
+        if (*line) {
+            (*line)->setPosition(position);
+            position.y += LINE_HEIGHT * uiScale();
+        }
     }
-    const rt::Vec2 position = rt::Vec2(0, windowSize().y) + NEWEST_LINE_OFFSET * uiScale();
-    m_lines.emplace_back(place(parent, rt::make<qnScreenNotification>(text, color),
-                               {.at = position, .scale = uiScale(), .z = ZOrder::NOTICE}));
-    showLines(qnModalLayer::isHoldingNotices());
+}
+
+void qnScreenNotificationManager::removeLines(const std::function<bool(qnScreenNotification&)>& goes)
+{
+    bool removed = false;
+    for (auto& line : m_lines) {
+        if (line && goes(*line)) {
+            line->removeFromParent();
+            line.reset();
+            removed = true;
+        }
+    }
+    std::erase_if(m_lines, [](const auto& line) { return !line; });
+    if (removed)
+        layOut();
 }
 
 void qnScreenNotificationManager::showLines(bool waiting)
@@ -62,14 +102,11 @@ void qnScreenNotificationManager::showLines(bool waiting)
 void qnScreenNotificationManager::update(float dt)
 {
     const bool waiting = qnModalLayer::isHoldingNotices();
+    if (!waiting && std::exchange(m_waited, false))
+        removeLines([](const qnScreenNotification& line) { return !line.stillHolds(); });
+    m_waited = m_waited || waiting;
     showLines(waiting);
     if (waiting)
         return;
-    for (auto& line : m_lines) {
-        if (line && !line->age(dt)) {
-            line->removeFromParent();
-            line.reset();
-        }
-    }
-    std::erase_if(m_lines, [](const auto& line) { return !line; });
+    removeLines([dt](qnScreenNotification& line) { return !line.age(dt); });
 }

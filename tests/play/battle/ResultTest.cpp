@@ -99,6 +99,37 @@ TEST_F(Result, ADefeatInTheSecondRegionKeepsTheLessonOnPartsAndItsPartForTheWin)
     EXPECT_EQ(progress().getInventorySize(), parts + 1);
 }
 
+TEST_F(Result, ACastleRepairedWhileItsNoticeWaitsIsNotToldToBeRepaired)
+{
+    bootAtRegion(SECOND_RESULT_REGION);
+    const std::string repair = getText("msg_inform_heal_tower");
+    const std::string race = getText("msg_inform_racing_enable");
+    save().setCompleteTutorial(Tutorial::SecondResult, false);
+    save().addAsset(Resource::Gold, 1'000'000);
+    enterRegion(SECOND_RESULT_REGION);
+    constexpr float BATTERED = 0.2f; ///< Of the castle's health: well below where it asks for repair.
+    tower().setHealth(tower().getMaxHealth() * BATTERED);
+    finishBattle(true);
+    // The lesson sends the player to the castle, and the notices come as it is read.
+    waitForSprite(Button::TALK);
+    readLesson(Tutorial::SecondResult);
+    play("wait 0.5");
+    ASSERT_TRUE(screen().hasLabel(repair));
+
+    tap(Button::UPGRADES);
+    const float full = save().getCurrentMaxTowerStat()[Stat::Health];
+    constexpr int MOST_REPAIRS = 20;
+    for (int press = 0; press < MOST_REPAIRS && progress().castleHealth < full; ++press)
+        tap(Button::REPAIR);
+    ASSERT_EQ(progress().castleHealth, full);
+    EXPECT_FALSE(screen().hasLabel(repair)) << "shown over the window";
+
+    play("back\nwait 0.5");
+    ASSERT_FALSE(screen().hasSprite(Button::REPAIR));
+    EXPECT_FALSE(screen().hasLabel(repair)) << "the castle was repaired while it waited";
+    EXPECT_TRUE(screen().hasLabel(race)) << "the race is still ready";
+}
+
 TEST_F(Result, TheEndOfAnEpisodeFadesToTheEndingWhateverTheBackKeySays)
 {
     bootIntoRegion(100);

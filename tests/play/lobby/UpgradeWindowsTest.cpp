@@ -257,6 +257,18 @@ TEST_F(UpgradeWindowsTest, FlameWaitsForTheArrowsAndItsThirdLevelOpensABuildingP
     EXPECT_EQ(countNoticesOnceClosed(notice), 1) << "the third level's";
 }
 
+TEST_F(UpgradeWindowsTest, FlameRaisedOnPastThePlotThatItOpensTellsOfThePlotOnce)
+{
+    const std::string notice = getText("msg_inform_enable_build_more_building");
+    constexpr int RAISED_TO = 6; ///< Three levels past the one that opens the plot.
+    progress().mainWeaponSkillLevel.fill(requireUpgradeLevelForFlame(RAISED_TO));
+    tap(HUB, SKILL_TAB, "ui/abutton_5");
+    for (int level = 2; level <= RAISED_TO; ++level)
+        tap(Button::UPGRADE);
+    ASSERT_EQ(progress().flameLevel, RAISED_TO);
+    EXPECT_EQ(countNoticesOnceClosed(notice), 1);
+}
+
 TEST_F(UpgradeWindowsTest, LearnsAMagicOnceItsForerunnerIsHighEnoughAndEquipsIt)
 {
     tap(HUB, MAGIC_TAB, "ui/sbutton_1", Button::UPGRADE, Button::EQUIP);

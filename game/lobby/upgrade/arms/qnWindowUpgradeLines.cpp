@@ -81,8 +81,7 @@ void qnWindowUpgradeLines::clickButton(int kind)
 void qnWindowUpgradeLines::clickUpgrade()
 {
     offerUpgrade();
-    if (takeOffer(ButtonKind::Upgrade, [this] { setLevel(m_infoIndex, m_nextLevel); }))
-        onUpgraded(m_infoIndex, m_nextLevel);
+    takeOfferOpeningFields(ButtonKind::Upgrade, [this] { setLevel(m_infoIndex, m_nextLevel); });
 }
 
 void qnWindowUpgradeLines::doRequireUpdateUpgradeWindow(int kind)

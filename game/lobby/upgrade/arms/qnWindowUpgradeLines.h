@@ -36,8 +36,6 @@ protected:
     virtual int getRequiredLevel(int gatedLevel) const = 0;
     /// Further markup for a shut gate.
     virtual std::string getGateNote() const { return ""; }
-    /// The new level is paid for and saved.
-    virtual void onUpgraded(int /*line*/, int /*level*/) {}
 
     void initUpgradeWindows() override;
 

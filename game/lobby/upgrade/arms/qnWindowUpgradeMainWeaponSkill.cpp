@@ -72,9 +72,3 @@ int qnWindowUpgradeMainWeaponSkill::getRequiredLevel(int flameLevel) const
 {
     return requireUpgradeLevelForFlame(flameLevel);
 }
-
-void qnWindowUpgradeMainWeaponSkill::onUpgraded(int skill, int)
-{
-    if (skill == WeaponSkill::Flame)
-        announceBuildingField(BuildingField::Flame);
-}

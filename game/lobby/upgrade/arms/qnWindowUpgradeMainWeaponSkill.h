@@ -15,5 +15,4 @@ private:
     std::string getDetailText(int skill) const override;
     bool isGateOpen() const override;
     int getRequiredLevel(int flameLevel) const override;
-    void onUpgraded(int skill, int level) override;
 };

@@ -141,8 +141,7 @@ void qnWindowUpgradePrisoner::clickBuy()
 {
     updateOffer();
     m_canUpgrade = m_canUpgrade && !isBought();
-    if (takeOffer(ButtonKind::Buy, [this] { progress().openTroop(m_infoIndex); }))
-        announceBuildingField(BuildingField::Troops);
+    takeOfferOpeningFields(ButtonKind::Buy, [this] { progress().openTroop(m_infoIndex); });
 }
 
 void qnWindowUpgradePrisoner::doRequireUpdateUpgradeWindow(int)
