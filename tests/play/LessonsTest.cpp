@@ -13,6 +13,7 @@ constexpr rt::Vec2 FISHER{141, 340};
 constexpr const char* TALK_BOX = "ui/ui_1";
 constexpr const char* PORTRAIT = "effect_78";
 constexpr const char* CASTLE_PANEL = "uigame/uigame_0"; ///< With the red, blue and yellow bars.
+constexpr float ROUNDING = 0.01f;                       ///< Window points by which a box may cross an edge.
 constexpr const char* BOSS = "boss_10"; ///< The first that a player meets; its picture has the unit's name.
 
 /// A lesson, and the pictures of what its text speaks of.
@@ -25,6 +26,12 @@ struct Window {
     rt::Vec2 size;
     desktop::Locale locale;
 };
+
+bool isWithin(const rt::Rect& inner, const rt::Rect& outer)
+{
+    return inner.origin.x >= outer.origin.x - ROUNDING && inner.origin.y >= outer.origin.y - ROUNDING &&
+           inner.max().x <= outer.max().x + ROUNDING && inner.max().y <= outer.max().y + ROUNDING;
+}
 
 void PrintTo(const Window& window, std::ostream* out)
 {
@@ -54,7 +61,7 @@ protected:
                 if (item.name != named)
                     continue;
                 ++found;
-                EXPECT_EQ(window.intersection(item.box), item.box) << named << " is cut by the window's edge";
+                EXPECT_TRUE(isWithin(item.whole, window)) << named << " is cut by the window's edge";
                 for (const char* talk : {TALK_BOX, PORTRAIT}) {
                     const rt::Rect overlap = shown.findSprite(talk)->box.intersection(item.box);
                     EXPECT_EQ(overlap.size.x * overlap.size.y, 0) << talk << " over " << named;
