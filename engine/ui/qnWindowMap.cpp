@@ -331,6 +331,12 @@ void qnWindowMap::centerMap(CVector2<float> mapPosition)
     setMapPosition(getClearCenter() - mapPosition * getScale());
 }
 
+void qnWindowMap::centerMapOn(const rt::Node& drawn)
+{
+    if (const std::optional<rt::Rect> box = getShownBox(drawn))
+        centerMap(getMapPosByScreenPos(box->centre()));
+}
+
 void qnWindowMap::bringClearOfHud(qnRect<float> mapArea)
 {
     const float bottom = getScreenPosByMapPos({mapArea.x1, mapArea.y1}).y;

@@ -51,6 +51,9 @@ public:
     void setMapPosition(CVector2<float> position);
     /// Brings a map position to the middle of what the HUD leaves clear, as far as the limits allow.
     void centerMap(CVector2<float> mapPosition);
+    /// Brings the middle of what a node draws, a child of the map at any depth, to the middle of what the HUD leaves
+    /// clear, as far as the limits allow. A node that draws nothing leaves the map where it is.
+    void centerMapOn(const rt::Node& drawn);
     /// Moves the map up or down as little as takes an area of it out from under the HUD, as far as the limits allow.
     void bringClearOfHud(qnRect<float> mapArea);
     /// The middle of what the HUD leaves clear, in window points.

@@ -3,7 +3,10 @@
 #include "game/data/ids/Stages.h"
 #include "game/data/qnScreenFlow.h"
 #include "game/data/tables/AppConst.h"
+#include "game/data/tables/battle/qnGameObjectData.h"
 #include "game/data/tables/battle/qnStageManager.h"
+#include "game/lobby/base/qnMainPostBossAction.h"
+#include "game/lobby/base/qnMainUi.h"
 #include "tests/play/lobby/HomeBaseTest.h"
 
 namespace {
@@ -13,18 +16,32 @@ constexpr rt::Vec2 FISHER{141, 340};
 constexpr const char* TALK_BOX = "ui/ui_1";
 constexpr const char* PORTRAIT = "effect_78";
 constexpr const char* CASTLE_PANEL = "uigame/uigame_0"; ///< With the red, blue and yellow bars.
+constexpr double READING_STEP = 0.5;                    ///< Seconds between looks at a lesson that is being read.
+constexpr float ROUNDING = 0.01f;                       ///< Window points by which a box may cross an edge.
 constexpr const char* BOSS = "boss_10"; ///< The first that a player meets; its picture has the unit's name.
 
 /// A lesson, and the pictures of what its text speaks of.
 struct Lesson {
     int id;
     std::vector<const char*> named;
+    /// They lie on the home base's map, over which its HUD's pictures stand, and are to be clear of those too.
+    bool onBase = false;
+    /// How long the player reads it, through which what it names stays in view.
+    double readSeconds = 0;
+    /// Pictures that never show while it is read, such as those of a boss that would run off.
+    std::vector<std::string> absent;
 };
 
 struct Window {
     rt::Vec2 size;
     desktop::Locale locale;
 };
+
+bool isWithin(const rt::Rect& inner, const rt::Rect& outer)
+{
+    return inner.origin.x >= outer.origin.x - ROUNDING && inner.origin.y >= outer.origin.y - ROUNDING &&
+           inner.max().x <= outer.max().x + ROUNDING && inner.max().y <= outer.max().y + ROUNDING;
+}
 
 void PrintTo(const Window& window, std::ostream* out)
 {
@@ -46,7 +63,28 @@ protected:
         const std::string text = getText("tutorial_" + std::to_string(lesson.id));
         ASSERT_TRUE(pilot().waitUntil([&] { return says(text); }, 10)) << "the lesson never showed";
         play("wait 0.6");
+        expectInView(lesson);
+        for (double read = 0; read < lesson.readSeconds && !HasFailure(); read += READING_STEP) {
+            play(formatText("wait %f", READING_STEP));
+            SCOPED_TRACE(formatText("after it has been read for %.1f s", read + READING_STEP));
+            expectInView(lesson);
+        }
+        play(std::string("tap-sprite ") + Button::TALK + "\nwait 0.3");
+    }
+
+    void expectInView(const Lesson& lesson)
+    {
         const pilot::Screen shown = screen();
+        std::vector<pilot::Screen::Item> covers;
+        for (const char* talk : {TALK_BOX, PORTRAIT})
+            covers.push_back(*shown.findSprite(talk));
+        if (lesson.onBase) {
+            rt::Node* hud = findBaseHud(*rt::director().runningScene());
+            if (!hud)
+                throw pilot::Failure("the home base's HUD is not on screen");
+            for (const pilot::Screen::Item& picture : pilot::Screen::of(hud, options.size).sprites)
+                covers.push_back({"the HUD's " + picture.name, picture.box, picture.whole});
+        }
         const rt::Rect window{{0, 0}, options.size};
         for (const char* named : lesson.named) {
             int found = 0;
@@ -54,15 +92,27 @@ protected:
                 if (item.name != named)
                     continue;
                 ++found;
-                EXPECT_EQ(window.intersection(item.box), item.box) << named << " is cut by the window's edge";
-                for (const char* talk : {TALK_BOX, PORTRAIT}) {
-                    const rt::Rect overlap = shown.findSprite(talk)->box.intersection(item.box);
-                    EXPECT_EQ(overlap.size.x * overlap.size.y, 0) << talk << " over " << named;
+                EXPECT_TRUE(isWithin(item.whole, window)) << named << " is cut by the window's edge";
+                for (const pilot::Screen::Item& cover : covers) {
+                    const rt::Rect overlap = cover.box.intersection(item.box);
+                    EXPECT_EQ(overlap.size.x * overlap.size.y, 0) << cover.name << " over " << named;
                 }
             }
             EXPECT_GT(found, 0) << named << " is not on screen";
         }
-        play(std::string("tap-sprite ") + Button::TALK + "\nwait 0.3");
+        for (const std::string& picture : lesson.absent)
+            EXPECT_FALSE(shown.hasSprite(picture)) << picture << " shows";
+    }
+
+    static rt::Node* findBaseHud(rt::Node& node)
+    {
+        if (dynamic_cast<qnMainUi*>(&node))
+            return &node;
+        for (rt::Node* child : node.getChildren()) {
+            if (rt::Node* hud = findBaseHud(*child))
+                return hud;
+        }
+        return nullptr;
     }
 
     void forget(std::initializer_list<int> lessons)
@@ -149,6 +199,48 @@ TEST_P(Lessons, LeaveWhatTheyNameInView)
     play(formatText("down %f %f\nmove %f %f\nup %f %f", grab.x, grab.y, to.x, to.y, to.x, to.y));
     pilot().tap(g_mainPost->getScreenPosByMapPos(FISHER));
     check({Tutorial::Fishing, {}});
+}
+
+TEST_P(Lessons, OnTheBaseLeaveTheInvadingBossInViewHoweverThePlayerCameHome)
+{
+    // Long enough for the boss to have run about the base, and to have run again by the time it has been read.
+    constexpr double BOARD_SECONDS = 8;
+    constexpr double READ_SECONDS = 8;
+    constexpr double PROWL_SECONDS = 30;
+    const auto checkBoss = [this] {
+        ASSERT_LT(progress().bossInvadeState, 0) << "no boss invaded";
+        const std::string boss = findFirstBoss(-progress().bossInvadeState)->sprite_id;
+        check({.id = Tutorial::BossInvasion,
+               .named = {boss.c_str()},
+               .onBase = true,
+               .readSeconds = READ_SECONDS,
+               .absent = {boss + ".run", boss + ".attack"}});
+        EXPECT_TRUE(awaitSprite(boss + ".run", PROWL_SECONDS)) << "the boss stands still after its lesson";
+    };
+    settleIn(FIRST_BOSS_REGION + 1);
+
+    {
+        SCOPED_TRACE("home from a result a day later, with the daily board up for a while");
+        enterRegion(3);
+        finishBattle(true);
+        play(formatText("clock %d", BOSS_INVADE_TIME));
+        tap(Button::HOME);
+        play("until st_main");
+        ASSERT_TRUE(awaitSprite(DAILY_BOARD, 5));
+        play(formatText("wait %f", BOARD_SECONDS));
+        EXPECT_FALSE(says(getText("tutorial_" + std::to_string(Tutorial::BossInvasion))))
+            << "the lesson shows with the daily board";
+        tap(Button::YES);
+        checkBoss();
+    }
+
+    {
+        SCOPED_TRACE("a launch a day after that boss was driven out");
+        progress().bossInvadeState = 0; // No longer pending.
+        save().saveGame();
+        returnAfter(BOSS_INVADE_TIME);
+        checkBoss();
+    }
 }
 
 TEST_P(Lessons, OnTheWorldMapLeaveWhatTheyNameInView)

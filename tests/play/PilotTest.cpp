@@ -150,6 +150,27 @@ TEST_F(PilotTest, SeesOnlyWhatShowsAndTapsTheFrontMost)
     EXPECT_GT(dump["drawCalls"], 0);
 }
 
+TEST_F(PilotTest, TellsAllOfAPictureThatTheWindowCuts)
+{
+    rt::Node& root = scene();
+    addSquare(root, "sign", {395, 100});
+    qnSprite* composite = qnSprite::create();
+    composite->setSpriteName("cart");
+    root.addChild(composite);
+    addSquare(*composite, "", {10, 40});
+    addSquare(*composite, "", {-30, 40});
+
+    const pilot::Screen shown = screen();
+    const pilot::Screen::Item* sign = shown.findSprite("sign");
+    ASSERT_TRUE(sign);
+    EXPECT_EQ(sign->box, (rt::Rect{{385, 90}, {15, 20}}));
+    EXPECT_EQ(sign->whole, (rt::Rect{{385, 90}, {20, 20}}));
+    const pilot::Screen::Item* cart = shown.findSprite("cart");
+    ASSERT_TRUE(cart);
+    EXPECT_EQ(cart->box, (rt::Rect{{0, 30}, {20, 20}}));
+    EXPECT_EQ(cart->whole, (rt::Rect{{-40, 30}, {60, 20}})) << "with the part that lies wholly beyond the edge";
+}
+
 TEST_F(PilotTest, ShotsShowTheSceneAlsoAfterARestart)
 {
     for (int life = 0; life < 2; ++life) {

@@ -23,10 +23,29 @@ Area unite(const Area& a, const Area& b)
     return rt::Rect{origin, glm::max(a->max(), b->max()) - origin};
 }
 
+/// Of a node and its descendants: the part of their pictures that shows, and all of them, beyond the clip too.
+struct Shown {
+    Area box;
+    Area whole;
+
+    void add(const Shown& more)
+    {
+        box = unite(box, more.box);
+        whole = unite(whole, more.whole);
+    }
+};
+
+Area wholePart(const rt::Node& node)
+{
+    const rt::Rect box = node.getWorldBoundingBox();
+    return node.getOpacity() > 0 && box.size.x > 0 && box.size.y > 0 ? Area(box) : std::nullopt;
+}
+
 Area shownPart(const rt::Node& node, const rt::Rect& clip)
 {
-    const rt::Rect box = node.getWorldBoundingBox().intersection(clip);
-    return node.getOpacity() > 0 && box.size.x > 0 && box.size.y > 0 ? Area(box) : std::nullopt;
+    const Area whole = wholePart(node);
+    const rt::Rect box = whole ? whole->intersection(clip) : rt::Rect{};
+    return box.size.x > 0 && box.size.y > 0 ? Area(box) : std::nullopt;
 }
 
 std::string idOf(const rt::Sprite& sprite)
@@ -36,42 +55,44 @@ std::string idOf(const rt::Sprite& sprite)
     return sprite.getTexture() ? sprite.getTexture()->file() : "";
 }
 
-/// Lists the node alone, and returns the area of its own picture.
-Area listNode(const rt::Node& node, const rt::Rect& clip, Screen& screen)
+/// Lists the node alone, and returns what shows of its own picture.
+Shown listNode(const rt::Node& node, const rt::Rect& clip, Screen& screen)
 {
     if (const auto* label = dynamic_cast<const rt::TextNode*>(&node); label && !label->getString().empty()) {
         if (const Area area = shownPart(node, clip))
-            screen.labels.push_back({label->getString(), *area});
+            screen.labels.push_back({label->getString(), *area, *wholePart(node)});
     }
     const auto* sprite = dynamic_cast<const rt::Sprite*>(&node);
-    Area area = sprite && sprite->getTexture() ? shownPart(node, clip) : std::nullopt;
-    if (area && !idOf(*sprite).empty())
-        screen.sprites.push_back({idOf(*sprite), *area});
-    return area;
+    if (!sprite || !sprite->getTexture())
+        return {};
+    Shown shown{shownPart(node, clip), wholePart(node)};
+    if (shown.box && !idOf(*sprite).empty())
+        screen.sprites.push_back({idOf(*sprite), *shown.box, *shown.whole});
+    return shown;
 }
 
-/// Lists the node and its descendants, and returns the area of their pictures.
-Area listTree(rt::Node& node, rt::Rect clip, Screen& screen)
+/// Lists the node and its descendants, and returns what shows of their pictures.
+Shown listTree(rt::Node& node, rt::Rect clip, Screen& screen)
 {
     if (!node.isVisible())
-        return std::nullopt;
+        return {};
     if (dynamic_cast<const rt::ScrollView*>(&node))
         clip = clip.intersection(node.getWorldBoundingBox());
 
     const std::vector<rt::Node*>& children = node.getChildrenInDrawOrder();
     auto child = children.begin();
-    Area area;
+    Shown shown;
     for (; child != children.end() && (*child)->getLocalZOrder() < 0; ++child)
-        area = unite(area, listTree(**child, clip, screen));
-    area = unite(area, listNode(node, clip, screen));
+        shown.add(listTree(**child, clip, screen));
+    shown.add(listNode(node, clip, screen));
     for (; child != children.end(); ++child)
-        area = unite(area, listTree(**child, clip, screen));
+        shown.add(listTree(**child, clip, screen));
 
     // A state list or a composite has no picture of its own, and is as large as its parts.
     const auto* whole = dynamic_cast<const rt::Sprite*>(&node);
-    if (area && whole && !whole->getTexture() && !idOf(*whole).empty())
-        screen.sprites.push_back({idOf(*whole), *area});
-    return area;
+    if (shown.box && whole && !whole->getTexture() && !idOf(*whole).empty())
+        screen.sprites.push_back({idOf(*whole), *shown.box, *shown.whole});
+    return shown;
 }
 
 template <class Predicate>

@@ -18,6 +18,7 @@ struct Screen {
     struct Item {
         std::string name; ///< A sprite's resource id or file name; a label's text.
         rt::Rect box;     ///< The part that shows, in window points.
+        rt::Rect whole;   ///< All of the picture, in window points, also what lies beyond the window's edges.
     };
 
     std::vector<Item> sprites;

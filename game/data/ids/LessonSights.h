@@ -13,7 +13,7 @@ enum class Sight : int {
     TroopButton,
     BattleItem,
     AutoAttackButton,
-    Boss,
+    Boss, ///< In battle, and invading the home base.
     BossBar,
     HomeButton,   ///< Of the result.
     CastleButton, ///< Of the result and of the home base: it opens the castle's window.

@@ -139,6 +139,16 @@ void qnMainPost::pointAtFreeField()
         addSprite(*this, HAND_ARROW_SPRITE, {.at = site, .scale = uiScale() / getScale(), .z = ZOrder::HAND_ARROW});
 }
 
+void qnMainPost::prepareTalk(int tutorial)
+{
+    // It has prowled about while the daily board was up, and the view may be wherever the player left it. Held, it
+    // stays where the box of its lesson is placed clear of it.
+    if (tutorial == Tutorial::BossInvasion && m_boss) {
+        m_boss->setHeld(true);
+        centerMapOn(*m_boss);
+    }
+}
+
 void qnMainPost::beginTalk(int tutorial)
 {
     if (tutorial == Tutorial::HomeBase)
@@ -149,6 +159,8 @@ void qnMainPost::endTalk(int tutorial)
 {
     if (tutorial == Tutorial::HomeBase && m_fieldArrow)
         m_fieldArrow->removeFromParent();
+    if (tutorial == Tutorial::BossInvasion && m_boss)
+        m_boss->setHeld(false);
 }
 
 void qnMainPost::initView(const qnWindowMapUpdateData& lastView)

@@ -25,6 +25,7 @@ public:
     void initBuilding(int field, bool refresh);
     /// Brings a field, and the timer over its building, out from under the HUD.
     void showField(int field);
+    void prepareTalk(int tutorial) override;
     void beginTalk(int tutorial) override;
     void endTalk(int tutorial) override;
 

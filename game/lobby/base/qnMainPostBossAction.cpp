@@ -2,6 +2,7 @@
 
 #include "engine/sprite/qnSpriteList.h"
 #include "game/battle/unit/UnitRandom.h"
+#include "game/data/ids/LessonSights.h"
 #include "game/data/tables/battle/qnGameObjectManager.h"
 #include "game/data/tables/battle/qnStageManager.h"
 #include "game/lobby/base/Stroll.h"
@@ -53,6 +54,7 @@ rt::Vec2 qnMainPostBossAction::initBossAction(int stageNumber)
     }
     m_speed = boss->move_speed * SPEED_SHARE;
     m_sprite = addSprite(*this, boss->sprite_id, {.scale = SCALE});
+    markSight(m_sprite.get(), Sight::Boss);
     setPosition(haunt.start);
     setBossState(State::Wait);
     scheduleUpdate();
@@ -66,6 +68,19 @@ bool qnMainPostBossAction::isClickedBossAction(rt::Vec2 mapPosition) const
     const qnRect<float> body = m_sprite->getCollisionRect(getPosition(), SCALE);
     return qnRect<float>{body.x1 - TAP_MARGIN, body.y1 - TAP_MARGIN, body.x2 + TAP_MARGIN, body.y2 + TAP_MARGIN}
         .contains(mapPosition);
+}
+
+void qnMainPostBossAction::setHeld(bool held)
+{
+    m_held = held;
+    if (held && m_sprite)
+        setBossState(State::Wait);
+}
+
+void qnMainPostBossAction::update(float dt)
+{
+    if (!m_held)
+        updateBossState(dt);
 }
 
 bool qnMainPostBossAction::canAttack() const

@@ -12,7 +12,10 @@ public:
     /// Gives the place at which the boss starts. A stage with no boss shows nothing.
     rt::Vec2 initBossAction(int stageNumber);
     bool isClickedBossAction(rt::Vec2 mapPosition) const;
-    void update(float dt) override { updateBossState(dt); }
+    /// While held it waits where it stands, so that what is shown beside it need not follow it about; let go, it
+    /// prowls again.
+    void setHeld(bool held);
+    void update(float dt) override;
 
 private:
     enum class State { Wait, Run, Attack };
@@ -27,6 +30,7 @@ private:
     float m_waitTime = 0; ///< Seconds left.
     float m_speed = 0;    ///< Points a second.
     rt::Vec2 m_target{};
+    bool m_held = false;
 };
 
 /// The row of a stage's first boss; null when the stage has none.

@@ -62,7 +62,7 @@ void qnMainPost::checkBossInvade()
         progress().bossInvadeState = -*stage;
         qnSave::getInstance()->saveGame();
         initForBossInvade();
-        qnTutorial::getInstance()->showTutorial(getParent(), Tutorial::BossInvasion, nullptr, true, true);
+        qnTutorial::getInstance()->showTutorial(getParent(), Tutorial::BossInvasion, this, true, true);
     }
 }
 

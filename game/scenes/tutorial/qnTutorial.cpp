@@ -34,7 +34,8 @@ const std::vector<Sight> NAMED[] = {
     /* Fishing */ {},
     /* MiniRegion */ {Sight::MiniRegion},
     /* SecondResult */ {Sight::CastleButton},
-    /* BossInvasion */ {}, // The boss runs about the base, and the box would wait for it to stand still.
+    // The base holds the boss still while this is read, so the box need not wait for it to stop running.
+    /* BossInvasion */ {Sight::Boss},
     /* WorldMap */ {Sight::DeepDungeon},
 };
 static_assert(std::size(NAMED) == Tutorial::WorldMap + 1, "a row for every lesson");
