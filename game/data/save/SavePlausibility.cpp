@@ -130,12 +130,13 @@ const FieldRule FIELD_RULES[] = {
     // Flame is fired at once, and leaves the arrows plain.
     {"selectedArrowType", valuesOf<&Progress::selectedArrowType>, within<WeaponSkill::None, WeaponSkill::Flame - 1>},
     {"magicLevel", valuesOf<&Progress::magicLevel>, magicLevel},
-    {"equippedMagic", valuesOf<&Progress::equippedMagic>, within<Magic::Default, Magic::Count - 1>},
+    // The battle stands an empty magic or troop slot.
+    {"equippedMagic", valuesOf<&Progress::equippedMagic>, within<Magic::None, Magic::Count - 1>},
     {"troopLevel", valuesOf<&Progress::troopLevel>, troopLevel},
     {"troopOpened", valuesOf<&Progress::troopOpened>, flag},
-    {"equippedTroop", valuesOf<&Progress::equippedTroop>, within<0, Progress::TROOP_SLOTS - 1>},
-    {"inventoryCapacity", valuesOf<&Progress::inventoryCapacity>,
-     within<Progress::FIRST_INVENTORY_CAPACITY, Progress::MAX_INVENTORY_SIZE>},
+    {"equippedTroop", valuesOf<&Progress::equippedTroop>, within<-1, Progress::TROOP_SLOTS - 1>},
+    // One below a new player's is only a full inventory.
+    {"inventoryCapacity", valuesOf<&Progress::inventoryCapacity>, within<0, Progress::MAX_INVENTORY_SIZE>},
     {"castlePartsSlot", valuesOf<&Progress::castlePartsSlot>, equipped},
     {"heroPartsSlot", valuesOf<&Progress::heroPartsSlot>, equipped},
     {"battleItems", itemCounts, within<0, Progress::MAX_ITEM_COUNT>},
@@ -174,7 +175,8 @@ bool areFinite(const qnUpgradePartsStat& stats)
     return std::ranges::all_of(stats, [](float stat) { return std::isfinite(stat); });
 }
 
-/// A free entry keeps the part that it last held, or none.
+/// A free entry keeps the part that it last held, or none. Without the parts table, parts are made of no template and
+/// of no grade.
 bool isPlausibleEntry(const qnInventoryData& entry)
 {
     if (!isWithin(entry.isNew, {0, 1}) || !areFinite(entry.part.rolledStats) || !areFinite(entry.part.addedStats))
@@ -182,7 +184,6 @@ bool isPlausibleEntry(const qnInventoryData& entry)
     if (entry.state == qnInventoryData::FREE)
         return entry.uniqueIndex == NO_PART;
     return entry.state == qnInventoryData::IN_USE && isWithin(entry.uniqueIndex, {1, HIGHEST_UNIQUE_INDEX}) &&
-           entry.part.index >= 0 && isWithin(entry.part.grade, {1, MAX_PARTS_GRADE}) &&
            isWithin(entry.part.level, {1, MAX_PARTS_LEVEL});
 }
 

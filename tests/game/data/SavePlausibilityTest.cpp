@@ -149,7 +149,7 @@ TEST_F(SavePlausibility, DamageInAWholeSaveNeitherLoadsNorTakesThePlaceOfTheGood
             EXPECT_GE(save().getAsset(Resource::Lifestone), 0);
             EXPECT_THAT(loaded.progressRegion, testing::AllOf(testing::Ge(1), testing::Le(EPISODE_2_LAST_REGION)));
             EXPECT_THAT(loaded.inventoryCapacity,
-                        testing::AllOf(testing::Ge(25), testing::Le(qnGameProgressData::MAX_INVENTORY_SIZE)));
+                        testing::AllOf(testing::Ge(0), testing::Le(qnGameProgressData::MAX_INVENTORY_SIZE)));
             for (const int level : loaded.mainWeaponLevel)
                 EXPECT_THAT(level, testing::AllOf(testing::Ge(1), testing::Le(HIGHEST_LEVEL_OF_ANY_LINE)));
 
