@@ -6,6 +6,7 @@
 #include "tests/support/game/HeadlessGame.h"
 
 #include <cstddef>
+#include <cstring>
 #include <fstream>
 
 namespace fuzz {
@@ -37,6 +38,15 @@ public:
         }
         save().initSaveData();
         const bool loaded = save().loadGame();
+        if (!loaded && fillsTheFields) {
+            // A save that play cannot have written does not load; what the game holds must stand it all the same.
+            const std::string record = input + rest;
+            std::memcpy(static_cast<void*>(&progress()), record.data(),
+                        std::min(record.size(), sizeof(qnGameProgressData)));
+            progress().toValueAfterLoad();
+            save().updateTowerStat();
+            save().updateHeroStat();
+        }
 
         useTimers();
         useUpgrades();

@@ -71,14 +71,21 @@ protected:
         const auto read = [](const char* name) {
             return SaveFile::read({name, 0, sizeof(qnGameProgressData)}).value();
         };
-        for (const char* name : {"gp.qn", "gpex.qn"})
-            SaveFile::replace({name}, SaveFile::applyKey(damage(SaveFile::applyKey(read(name)))));
+        const std::string damagedProgress = damage(SaveFile::applyKey(read("gp.qn")));
+        SaveFile::replace({"gp.qn"}, SaveFile::applyKey(damagedProgress));
+        SaveFile::replace({"gpex.qn"}, SaveFile::applyKey(damage(SaveFile::applyKey(read("gpex.qn")))));
         for (const char* name : {"config.qn", "ast"})
             SaveFile::replace({name}, damage(read(name)));
         ASSERT_TRUE(save().loadGame());
-        spare(sound);
-        save().saveGame();
         play("restart\nuntil st_main");
+
+        // A save that play cannot have written gives way to the one before it. What the game holds must stand such
+        // values all the same.
+        std::memcpy(static_cast<void*>(&progress()), damagedProgress.data(), sizeof(qnGameProgressData));
+        progress().toValueAfterLoad();
+        spare(sound);
+        save().updateTowerStat();
+        save().updateHeroStat();
     }
 
     int draw(int lowest, int highest) { return lowest + static_cast<int>(m_random() % (highest - lowest + 1)); }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/data/save/SavePlausibility.h"
 #include "game/data/save/qnSave.h"
 #include "tools/pilot/Pilot.h"
 
@@ -15,6 +16,14 @@ protected:
     pilot::Options options;
     /// What the scripts' dumps have printed.
     std::ostringstream output;
+
+    /// Whatever play has made of the progress, the next start must take it for a real save.
+    void TearDown() override
+    {
+        if (m_pilot && !options.lenient && qnSave::getInstance()) {
+            EXPECT_EQ(findImplausibleField(progress()), std::nullopt) << "the save would not load";
+        }
+    }
 
     pilot::Pilot& pilot() { return m_pilot ? *m_pilot : m_pilot.emplace(options, output); }
     void play(const std::string& script) { pilot().run(script); }

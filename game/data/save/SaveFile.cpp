@@ -39,6 +39,12 @@ std::optional<std::string> SaveFile::read(const Shape& file)
     std::optional<std::string> bytes = qnFile::getFileData(qnHost::get().getRealPath(file.name), file.largest);
     if (bytes && bytes->size() < file.smallest)
         bytes.reset();
+    if (bytes && file.findFault) {
+        if (const std::optional<std::string> fault = file.findFault(*bytes)) {
+            qnLogger::log(LogLevel::Error, "qnSave: %s cannot be used: %s", file.name.c_str(), fault->c_str());
+            bytes.reset();
+        }
+    }
     return bytes;
 }
 

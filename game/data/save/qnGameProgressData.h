@@ -57,6 +57,9 @@ struct qnGameProgressData {
     static constexpr std::size_t EQUIP_SLOTS = 8;
     static constexpr int MAX_INVENTORY_SIZE = 512;
     static constexpr int MAX_ITEM_COUNT = 9999;
+    static constexpr int FIRST_INVENTORY_CAPACITY = 25;
+    /// Past this the unique indexes start again, well before an int would overflow.
+    static constexpr int LAST_UNIQUE_INDEX = 2147483645;
 
     template <std::size_t Size>
     using Bytes = std::array<std::uint8_t, Size>;
@@ -88,7 +91,7 @@ struct qnGameProgressData {
     int equippedTroop = 0;
     Ints<7> reservedTroop = filledArray<int, 7>(-1);
 
-    int inventoryCapacity = 25;
+    int inventoryCapacity = FIRST_INVENTORY_CAPACITY;
     Ints<EQUIP_SLOTS> castlePartsSlot = filledArray<int, EQUIP_SLOTS>(NO_PART); ///< Unique indexes, by CastleSlot.
     Ints<EQUIP_SLOTS> heroPartsSlot = filledArray<int, EQUIP_SLOTS>(NO_PART);   ///< Unique indexes, by HeroSlot.
     std::array<qnBattleItemData, 8> battleItems{

@@ -5,9 +5,6 @@
 
 namespace {
 
-/// Past this the unique indexes start again, well before an int would overflow.
-constexpr int LAST_UNIQUE_INDEX = 2147483645;
-
 struct ExtensionPrice {
     int upToCapacity;
     int lifestones;

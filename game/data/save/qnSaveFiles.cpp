@@ -3,12 +3,14 @@
 #include "engine/file/qnFile.h"
 #include "engine/host/qnHost.h"
 #include "game/data/save/SaveFile.h"
+#include "game/data/save/SavePlausibility.h"
 #include "game/data/save/qnSave.h"
 #include "game/data/tables/qnStringManager.h"
 
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <memory>
 #include <utility>
 
 namespace {
@@ -19,9 +21,29 @@ SaveFile::Shape recordFile(const char* name)
 {
     return {name, sizeof(Record), sizeof(Record)};
 }
+/// Overwrites as much of the record as there are bytes for.
+template <class Record>
+void overlay(Record& record, const std::string& bytes)
+{
+    static_assert(std::is_trivially_copyable_v<Record>);
+    std::memcpy(static_cast<void*>(&record), bytes.data(), std::min(bytes.size(), sizeof record));
+}
+
+/// Noise or damage in a progress file of the right size, which would otherwise load as a real save.
+std::optional<std::string> findProgressFault(const std::string& file)
+{
+    // Too big for the stack of every thread.
+    const auto progress = std::make_unique<qnGameProgressData>();
+    overlay(*progress, SaveFile::applyKey(file));
+    progress->toValueAfterLoad();
+    if (std::optional<std::string> field = findImplausibleField(*progress))
+        return "its " + *field + " holds what play cannot give";
+    return std::nullopt;
+}
+
 /// A shorter one changes only the bytes that it holds.
 const SaveFile::Shape CONFIG_FILE{"config.qn", 0, sizeof(qnConfigData)};
-const SaveFile::Shape PROGRESS_FILE = recordFile<qnGameProgressData>("gp.qn");
+const SaveFile::Shape PROGRESS_FILE{"gp.qn", sizeof(qnGameProgressData), sizeof(qnGameProgressData), findProgressFault};
 const SaveFile::Shape TIMER_FILE = recordFile<qnGameProgressDataEx>("gpex.qn");
 const SaveFile::Shape SIGN_IN_FILE = recordFile<std::uint8_t>("gcsign.qn");
 const SaveFile::Shape LAST_AD_FILE = recordFile<qnDateData>("ast");
@@ -47,18 +69,35 @@ std::string bytesOf(const Record& record)
     return {reinterpret_cast<const char*>(&record), sizeof record};
 }
 
-/// Overwrites as much of the record as there are bytes for.
-template <class Record>
-void overlay(Record& record, const std::string& bytes)
+/// Another file that holds what the file does.
+SaveFile::Shape renamed(const SaveFile::Shape& file, std::string name)
 {
-    static_assert(std::is_trivially_copyable_v<Record>);
-    std::memcpy(static_cast<void*>(&record), bytes.data(), std::min(bytes.size(), sizeof record));
+    SaveFile::Shape other = file;
+    other.name = std::move(name);
+    return other;
 }
 
 /// The file as it was before its last replacement.
 SaveFile::Shape previousOf(const SaveFile::Shape& file)
 {
-    return {SaveFile::previousOf(file.name), file.smallest, file.largest};
+    return renamed(file, SaveFile::previousOf(file.name));
+}
+
+/// Where no file is in place but its draft is, a save was cut off between its two renames, or in the writing. A draft
+/// that reads is whole, as it was flushed before the first: it is the newest save, and takes the file's name, as the
+/// save would have given it.
+std::optional<std::string> readCutOffSave(const SaveFile::Shape& file)
+{
+    const std::string draft = SaveFile::draftOf(file.name);
+    if (qnFile::isExistFile(file.name) || !qnFile::isExistFile(draft))
+        return std::nullopt;
+    std::optional<std::string> bytes = SaveFile::read(renamed(file, draft));
+    if (!bytes)
+        return std::nullopt;
+    qnLogger::log(LogLevel::Error, "qnSave: a save of %s was cut off, and its draft is read", file.name.c_str());
+    if (!qnFile::renameFile(draft, file.name))
+        qnLogger::log(LogLevel::Error, "qnSave: cannot rename %s: %s", draft.c_str(), std::strerror(errno));
+    return bytes;
 }
 
 /// Whether a small file holds a record, readable or not: it is there, or a save that was cut off between its two
@@ -73,6 +112,8 @@ bool hasRecord(const SaveFile::Shape& file)
 std::optional<std::string> readSaved(const SaveFile::Shape& file)
 {
     if (auto bytes = SaveFile::read(file))
+        return bytes;
+    if (auto bytes = readCutOffSave(file))
         return bytes;
     if (!hasRecord(file))
         return std::nullopt;
@@ -108,11 +149,13 @@ qnSave::qnSave()
 bool qnSave::loadGame()
 {
     std::optional<std::string> bytes = SaveFile::read(PROGRESS_FILE);
+    if (!bytes)
+        bytes = readCutOffSave(PROGRESS_FILE);
     if (!bytes) {
         const bool damaged = qnFile::isExistFile(PROGRESS_FILE.name);
         m_unusableSaveInPlace = damaged;
         const std::string keptAt = clearUnusableSave().name;
-        // Where no file at all is in place, a save was killed between its two renames, or the file was moved aside.
+        // Where no file at all is in place, it was moved aside, or a save was cut off before its draft was whole.
         const SaveFile::Shape previous = previousOf(PROGRESS_FILE);
         bytes = SaveFile::read(previous);
         const auto tell = [](const char* text, const auto&... names) {

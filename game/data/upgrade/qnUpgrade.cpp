@@ -99,6 +99,14 @@ const Level& findLevel(const std::array<std::vector<Level>, Count>& lines, int i
     return levels[std::min(static_cast<std::size_t>(std::max(level, 1)), levels.size()) - 1];
 }
 
+template <class Level, std::size_t Count>
+std::optional<int> findMaxLevel(const std::array<std::vector<Level>, Count>& lines, int index)
+{
+    if (!isIndexOf(lines, index) || lines[static_cast<std::size_t>(index)].empty())
+        return std::nullopt;
+    return lines[static_cast<std::size_t>(index)].front().max_upgrade_level;
+}
+
 } // namespace
 
 void qnUpgrade::init()
@@ -154,6 +162,21 @@ const qnUpgradeDataMainWeaponSkill& qnUpgrade::getMainWeaponSkillData(int skill,
 const qnUpgradeDataMagic& qnUpgrade::getMagicSkillData(int magic, int level) const
 {
     return findLevel(m_magic, magic, level);
+}
+
+std::optional<int> qnUpgrade::getMaxMainWeaponLevel(int type) const
+{
+    return findMaxLevel(m_mainWeapon, type);
+}
+
+std::optional<int> qnUpgrade::getMaxMainWeaponSkillLevel(int skill) const
+{
+    return findMaxLevel(m_weaponSkill, skill);
+}
+
+std::optional<int> qnUpgrade::getMaxMagicLevel(int magic) const
+{
+    return findMaxLevel(m_magic, magic);
 }
 
 const qnUpgradeDataMainWeapon& qnUpgrade::getCurrentMainWeaponData(int type) const

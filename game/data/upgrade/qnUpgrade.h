@@ -5,6 +5,7 @@
 #include "game/data/ids/UpgradeTypes.h"
 #include "game/data/upgrade/qnUpgradeData.h"
 
+#include <optional>
 #include <vector>
 
 /// The levels of the main gun's upgrades, its weapon skills and the magics. Levels count from 1. A level that a line
@@ -31,6 +32,11 @@ public:
 
     /// The level that a magic must reach before those that depend on it open.
     int getMinUpgradeLevelForMagic(int magic) const;
+
+    // The highest level to which a line can be raised; nothing for a line that its sheet gives no levels.
+    std::optional<int> getMaxMainWeaponLevel(int type) const;
+    std::optional<int> getMaxMainWeaponSkillLevel(int skill) const;
+    std::optional<int> getMaxMagicLevel(int magic) const;
 
 private:
     void readMainWeaponSheet();

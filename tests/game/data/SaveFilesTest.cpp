@@ -10,6 +10,7 @@
 #include <csignal>
 #include <cstring>
 #include <random>
+#include <span>
 
 namespace {
 bool g_renameFails = false;
@@ -90,6 +91,8 @@ protected:
             fs::create_symlink(pathOf("nowhere"), path);
         else if (how == "one byte short")
             writeFile(name, std::string(sizeof(qnGameProgressData) - 1, 'x'));
+        else if (how == "noise")
+            writeFile(name, randomBytes(sizeof(qnGameProgressData), 4));
         else if (how == "a pipe")
             mkfifo(path.c_str(), S_IRUSR | S_IWUSR);
         else if (how == "a link to an endless device")
@@ -100,6 +103,15 @@ protected:
             writeFile(name, "");
             fs::resize_file(path, std::uintmax_t{1} << 40);
         }
+    }
+
+    /// The progress that a file holds, resources plain.
+    qnGameProgressData recordOf(const std::string& name) const
+    {
+        qnGameProgressData record;
+        const std::string bytes = SaveFile::applyKey(readFile(name));
+        std::memcpy(static_cast<void*>(&record), bytes.data(), std::min(bytes.size(), sizeof record));
+        return record;
     }
 
     static std::string randomBytes(std::size_t size, unsigned seed)
@@ -113,17 +125,44 @@ protected:
 
 TEST_F(SaveFiles, EveryByteSurvivesALoadAndASave)
 {
-    std::string record = randomBytes(sizeof(qnGameProgressData), 1);
+    // A new player's record, with noise in every byte that has no meaning.
+    startGame();
+    qnGameProgressData record = progress();
+    record.toValueForSave();
+    std::mt19937 random(1);
+    const auto scribble = [&](auto& field) {
+        for (std::byte& byte : std::as_writable_bytes(std::span(field)))
+            byte = static_cast<std::byte>(random());
+    };
+    scribble(record.reservedMainWeapon);
+    scribble(record.reservedWeaponSkill);
+    scribble(record.reservedArrow);
+    scribble(record.reservedMagic);
+    scribble(record.reservedTroop);
+    scribble(record.reservedCastle);
+    scribble(record.reservedAutoAttack);
+    scribble(record.reservedRegion);
+    scribble(record.reservedEvents);
+    scribble(record.reservedCounters);
+    scribble(record.reservedRacing);
+    scribble(record.reservedIndexes);
+    scribble(record.reservedFlags);
+    scribble(record.reservedDungeon);
+    for (qnBattleItemData& item : record.battleItems)
+        scribble(item.reserved);
+    for (qnInventoryData& entry : record.partsInventory) {
+        scribble(entry.reserved);
+        scribble(entry.part.reserved);
+    }
+    record.reservedConnect = static_cast<int>(random());
     const int gold = 1234;
-    qnDateData now;
-    setCurrentDateData(now);
-    std::memcpy(&record[offsetof(qnGameProgressData, playerAsset)], &gold, sizeof gold);
-    std::memcpy(&record[offsetof(qnGameProgressData, lastSaveDate)], &now, sizeof now);
-    const std::string file = SaveFile::applyKey(record);
+    std::memcpy(static_cast<void*>(&record.playerAsset), &gold, sizeof gold);
+    setCurrentDateData(record.lastSaveDate);
+    const std::string file = SaveFile::applyKey({reinterpret_cast<const char*>(&record), sizeof record});
     const std::string timers = randomBytes(sizeof(qnGameProgressDataEx), 2);
-    ASSERT_NE(file, record);
     writeFile("gp.qn", file);
     writeFile("gpex.qn", timers);
+    fs::remove(pathOf("gp.qn.previous"));
 
     startGame();
     EXPECT_EQ(save().getAsset(Resource::Gold), gold);
@@ -210,7 +249,8 @@ TEST_F(SaveFiles, ADamagedSaveGivesWayToTheOneBeforeIt)
 {
     startGame();
     const std::string aside = "gp.qn.damaged1";
-    for (const char* how : {"one byte short", "a pipe", "a link to an endless device", "a folder", "a terabyte"}) {
+    for (const char* how :
+         {"one byte short", "noise", "a pipe", "a link to an endless device", "a folder", "a terabyte"}) {
         SCOPED_TRACE(how);
         saveTwice();
         damage("gp.qn", how);
@@ -238,24 +278,38 @@ TEST_F(SaveFiles, ADamagedSaveGivesWayToTheOneBeforeIt)
 
     // Only when neither can be read does a new player start, and both damaged files are kept from its saves.
     const std::string previousAside = "gp.qn.previous.damaged1";
-    const std::pair<std::string, std::string> neither[] = {
-        {"one byte short", "msg_save_lost_both " + pathOf(aside).string() + " " + pathOf(previousAside).string()},
-        {"missing", "msg_save_lost " + pathOf(previousAside).string()},
+    const std::tuple<std::string, std::string, std::string> neither[] = {
+        {"one byte short", "a pipe",
+         "msg_save_lost_both " + pathOf(aside).string() + " " + pathOf(previousAside).string()},
+        {"missing", "a pipe", "msg_save_lost " + pathOf(previousAside).string()},
+        {"noise", "noise", "msg_save_lost_both " + pathOf(aside).string() + " " + pathOf(previousAside).string()},
     };
-    for (const auto& [how, box] : neither) {
+    for (const auto& [how, previousHow, box] : neither) {
         SCOPED_TRACE(how);
         saveTwice();
         damage("gp.qn", how);
-        damage("gp.qn.previous", "a pipe");
+        damage("gp.qn.previous", previousHow);
         host.messageBoxes.clear();
         startGame();
         EXPECT_EQ(progress().killCount, 0);
         EXPECT_THAT(boxes(), ElementsAre("title_save_error: " + box));
         saveTwice();
-        EXPECT_TRUE(fs::is_fifo(pathOf(previousAside)));
+        EXPECT_TRUE(fs::exists(fs::symlink_status(pathOf(previousAside))));
         fs::remove(pathOf(aside));
         fs::remove(pathOf(previousAside));
     }
+}
+
+TEST_F(SaveFiles, NoiseInPlaceOfTheSaveNeverTakesThePlaceOfThePreviousOne)
+{
+    startGame();
+    saveTwice();
+    damage("gp.qn", "noise");
+    progress().killCount = 3;
+    ASSERT_TRUE(save().saveGame());
+    damage("gp.qn", "one byte short");
+    startGame();
+    EXPECT_EQ(progress().killCount, 1);
 }
 
 TEST_F(SaveFiles, ADeletedSmallFileHoldsNoRecordUnlessASaveWasCutOffBetweenItsRenames)
@@ -265,17 +319,53 @@ TEST_F(SaveFiles, ADeletedSmallFileHoldsNoRecordUnlessASaveWasCutOffBetweenItsRe
     saveSmallFiles();
     for (const auto& [name, holdsSaved] : smallFiles) {
         SCOPED_TRACE(name);
-        // As a kill between the two renames leaves the files.
+        // As a kill between the two renames leaves the files. The draft takes the name that the save would have
+        // given it.
         fs::copy_file(pathOf(name), pathOf(name + ".new"));
         fs::rename(pathOf(name), pathOf(name + ".previous"));
         startGame();
         EXPECT_TRUE(holdsSaved()) << "cut off";
+        EXPECT_TRUE(fs::exists(pathOf(name)));
+        EXPECT_FALSE(fs::exists(pathOf(name + ".new")));
 
         // As the player deletes it. Deleting the sign-in record makes the game sign in again.
-        fs::remove(pathOf(name + ".new"));
+        fs::remove(pathOf(name));
         startGame();
         EXPECT_FALSE(holdsSaved()) << "deleted";
         fs::copy_file(pathOf(name + ".previous"), pathOf(name));
+    }
+}
+
+TEST_F(SaveFiles, ASaveCutOffBetweenItsRenamesEndsWithItsDraftWhereTheDraftIsSound)
+{
+    const std::pair<std::string, int> drafts[] = {{"whole", 2}, {"noise", 1}, {"one byte short", 1}};
+    startGame();
+    for (const auto& [how, kills] : drafts) {
+        SCOPED_TRACE(how);
+        save().setLanguage(Language::English);
+        save().saveConfig();
+        saveTwice();
+        save().setLanguage(Language::Korean);
+        save().saveConfig();
+        // As a kill between the two renames leaves the files.
+        for (const char* name : {"gp.qn", "config.qn"})
+            fs::rename(pathOf(name), pathOf(std::string(name) + ".new"));
+        if (how == "noise")
+            writeFile("gp.qn.new", randomBytes(sizeof(qnGameProgressData), 3));
+        else if (how == "one byte short")
+            writeFile("gp.qn.new", readFile("gp.qn.new").substr(1));
+        const std::string draft = readFile("gp.qn.new");
+        host.messageBoxes.clear();
+
+        startGame();
+        EXPECT_EQ(progress().killCount, kills);
+        EXPECT_EQ(save().getLanguage(), Language::Korean);
+        EXPECT_THAT(boxes(), IsEmpty());
+        EXPECT_EQ(fs::exists(pathOf("gp.qn")), kills == 2);
+        EXPECT_TRUE(kills != 2 || readFile("gp.qn") == draft);
+        EXPECT_EQ(fs::exists(pathOf("gp.qn.new")), kills != 2);
+        ASSERT_TRUE(save().saveGame());
+        EXPECT_EQ(recordOf("gp.qn.previous").killCount, kills) << "the save before is kept";
     }
 }
 
@@ -333,6 +423,12 @@ TEST_F(SaveFiles, AGarbledSaveStaysPlayable)
         writeFile("gp.qn",
                   SaveFile::applyKey({reinterpret_cast<const char*>(words.data()), sizeof(qnGameProgressData)}));
         startGame();
+        EXPECT_EQ(progress().castleHealth, CASTLE_HEALTH) << "such a save is not loaded";
+        // What the game holds must stand it all the same.
+        std::memcpy(static_cast<void*>(&progress()), words.data(), sizeof(qnGameProgressData));
+        progress().toValueAfterLoad();
+        save().updateTowerStat();
+        save().updateHeroStat();
         ASSERT_EQ(progress().killCount, value);
 
         game().startStage("1", 1);

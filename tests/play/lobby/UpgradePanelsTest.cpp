@@ -91,6 +91,8 @@ TEST_F(UpgradePanelsTest, EveryTextExistsAndEndsAboveThePriceInBothLanguages)
         setAllLevels(1000);
         visitAll();
     }
+    // No play raises a line past its highest level.
+    progress() = beginner;
 }
 
 } // namespace
