@@ -1,6 +1,8 @@
 #include "platform/desktop/Session.h"
 
+#include "platform/desktop/WholeFile.h"
 #include "runtime/input/Input.h"
+#include "runtime/text/Fonts.h"
 
 #include <malloc.h>
 
@@ -24,10 +26,12 @@ void mapLargeBlocksSingly()
 
 } // namespace
 
-Session::Session(std::unique_ptr<rt::Application> application, const rt::DirectorSettings& settings)
+Session::Session(std::unique_ptr<rt::Application> application, const rt::DirectorSettings& settings,
+                 const std::filesystem::path& systemFont)
     : m_director(settings), m_application(std::move(application))
 {
     mapLargeBlocksSingly();
+    m_director.fonts().setStandIn(systemFont.string(), [systemFont] { return readFont(systemFont); });
     if (!m_application->launch())
         throw std::runtime_error("The game could not start.");
 }

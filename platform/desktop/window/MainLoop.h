@@ -13,7 +13,8 @@ struct WindowSettings {
     HostSettings host;
     rt::Vec2 size{1280, 720};
     bool fullscreen = false;
-    /// The system's copy of the game's font, in which message boxes are drawn when the pack's copy is unusable.
+    /// The system's copy of the game's font, in which message boxes and texts are drawn when the pack's copy is
+    /// unusable.
     std::filesystem::path systemFont = STONEWHEEL_SYSTEM_FONT;
 };
 
