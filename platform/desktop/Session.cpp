@@ -1,12 +1,11 @@
 #include "platform/desktop/Session.h"
 
 #include "platform/desktop/WholeFile.h"
+#include "platform/desktop/host/StartFailure.h"
 #include "runtime/input/Input.h"
 #include "runtime/text/Fonts.h"
 
 #include <malloc.h>
-
-#include <stdexcept>
 
 namespace desktop {
 namespace {
@@ -33,7 +32,7 @@ Session::Session(std::unique_ptr<rt::Application> application, const rt::Directo
     mapLargeBlocksSingly();
     m_director.fonts().setStandIn(systemFont.string(), [systemFont] { return readFont(systemFont); });
     if (!m_application->launch())
-        throw std::runtime_error("The game could not start.");
+        throw StartFailure("The game could not start.", "게임을 시작할 수 없습니다.");
 }
 
 void Session::setInBackground(bool inBackground)

@@ -18,7 +18,7 @@ struct WindowSettings {
     std::filesystem::path systemFont = STONEWHEEL_SYSTEM_FONT;
 };
 
-/// Runs the application in a window until that is closed. Throws, with a sentence for the player, if it cannot start.
+/// Runs the application in a window until that is closed. Throws a StartFailure if it cannot start.
 void runInWindow(std::unique_ptr<rt::Application> application, const WindowSettings& settings);
 
 } // namespace desktop
