@@ -30,6 +30,7 @@ qnEngineRoot::qnEngineRoot() : m_singletons(std::make_unique<Singletons>())
     rt::director().files().setReader(qnFile::getAssetFileData);
     // The runtime knows no fonts of the device, so the game's own stands in for the system's.
     rt::director().fonts().setDefaultFont(TEXTURE_FONT_NAME(true));
+    rt::director().fonts().setSampleLetters(FONT_SAMPLE_LETTERS);
     qnFile::setResourceRootPath("");
     resetShowNumberTick();
 }

@@ -25,6 +25,9 @@ int getNpcDrawPriority(CVector2<float> position);
 /// A font size multiplied by the UI scale.
 int getTextureFontSize(int size);
 
+/// A few letters of each script that the game writes in, which its font must draw.
+constexpr const char* FONT_SAMPLE_LETTERS = "Ag0가힣";
+
 /// The game's font file, or the empty name that stands for the system font.
 constexpr const char* TEXTURE_FONT_NAME(bool useGameFont)
 {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/desktop/host/DesktopHost.h"
+#include "platform/desktop/host/StartFailure.h"
 #include "runtime/core/Geometry.h"
 #include "runtime/core/Log.h"
 
@@ -55,8 +56,10 @@ inline void addCommonOptions(CLI::App& parser, HostSettings& host, rt::Vec2& siz
         "--verbose", [] { rt::setLogThreshold(rt::LogPriority::Debug); }, "Write the debug log, analytics included");
 }
 
-/// Reads the command line and runs the program. A failure of either is told on standard error and in the exit code.
-inline int parseAndRun(CLI::App& parser, int argc, char** argv, const std::function<void()>& program)
+/// Reads the command line and runs the program. A failure of either is told on standard error and in the exit code, and
+/// a failed start then to the player as well, when there is a way to.
+inline int parseAndRun(CLI::App& parser, int argc, char** argv, const std::function<void()>& program,
+                       const std::function<void(const StartFailure&)>& tellPlayer = {})
 {
     try {
         parser.parse(argc, argv);
@@ -66,6 +69,8 @@ inline int parseAndRun(CLI::App& parser, int argc, char** argv, const std::funct
         return parser.exit(error);
     } catch (const std::exception& error) {
         std::cerr << parser.get_name() << ": " << error.what() << '\n';
+        if (const auto* failure = dynamic_cast<const StartFailure*>(&error); failure && tellPlayer)
+            tellPlayer(*failure);
         return EXIT_FAILURE;
     }
 }

@@ -1,10 +1,11 @@
 #include "platform/desktop/Session.h"
 
+#include "platform/desktop/WholeFile.h"
+#include "platform/desktop/host/StartFailure.h"
 #include "runtime/input/Input.h"
+#include "runtime/text/Fonts.h"
 
 #include <malloc.h>
-
-#include <stdexcept>
 
 namespace desktop {
 namespace {
@@ -24,12 +25,14 @@ void mapLargeBlocksSingly()
 
 } // namespace
 
-Session::Session(std::unique_ptr<rt::Application> application, const rt::DirectorSettings& settings)
+Session::Session(std::unique_ptr<rt::Application> application, const rt::DirectorSettings& settings,
+                 const std::filesystem::path& systemFont)
     : m_director(settings), m_application(std::move(application))
 {
     mapLargeBlocksSingly();
+    m_director.fonts().setStandIn(systemFont.string(), [systemFont] { return readFont(systemFont); });
     if (!m_application->launch())
-        throw std::runtime_error("The game could not start.");
+        throw StartFailure("The game could not start.", "게임을 시작할 수 없습니다.");
 }
 
 void Session::setInBackground(bool inBackground)

@@ -3,13 +3,17 @@
 #include "runtime/Application.h"
 #include "runtime/Director.h"
 
+#include <filesystem>
+
 namespace desktop {
 
 /// One life of an application, from its launch to its teardown, with the director that it runs in.
 class Session {
 public:
-    /// Throws when the launch fails.
-    Session(std::unique_ptr<rt::Application> application, const rt::DirectorSettings& settings);
+    /// Throws a StartFailure when the launch fails. A text whose font is missing or damaged in the pack is drawn in the
+    /// system's copy of the game's font in that file.
+    Session(std::unique_ptr<rt::Application> application, const rt::DirectorSettings& settings,
+            const std::filesystem::path& systemFont = STONEWHEEL_SYSTEM_FONT);
 
     rt::Director& director() { return m_director; }
 

@@ -7,10 +7,21 @@
 #include <cstdio>
 
 namespace desktop {
+namespace {
+
+/// Of a file that is taken for a font; a larger one is no font that the game needs.
+constexpr std::size_t LARGEST_FONT_BYTES = 64 << 20;
+
+} // namespace
 
 std::optional<std::string> readWholeFile(const std::filesystem::path& path, std::size_t largest)
 {
     return qnFile::getFileData(path.string(), largest);
+}
+
+std::optional<std::string> readFont(const std::filesystem::path& file)
+{
+    return readWholeFile(file, LARGEST_FONT_BYTES);
 }
 
 bool replaceWholeFile(const std::filesystem::path& path, std::string_view content)

@@ -19,6 +19,8 @@ constexpr int MEASURING_SIZE = 1000;
 /// The library takes whole sizes only; a low resolution makes its unit a fraction of a pixel.
 constexpr int STEPS_PER_PIXEL = 8;
 constexpr unsigned DRAWING_DPI = 72 / STEPS_PER_PIXEL;
+/// Large enough that every letter has ink, small enough that trying one costs little.
+constexpr float SAMPLE_PIXEL_SIZE = 16;
 
 } // namespace
 
@@ -53,6 +55,19 @@ Font::~Font()
 {
     TTF_CloseFont(m_measuring);
     TTF_CloseFont(m_drawing);
+}
+
+bool Font::draws(std::string_view letters)
+{
+    while (!letters.empty()) {
+        const std::string_view rest = letters;
+        if (!TTF_GlyphIsProvided32(m_drawing, takeCharacter(letters)))
+            return false;
+        const Raster raster = render(std::string(rest.substr(0, rest.size() - letters.size())), SAMPLE_PIXEL_SIZE, 0);
+        if (std::ranges::none_of(raster.coverage.pixels, [](Color pixel) { return pixel.a > 0; }))
+            return false;
+    }
+    return true;
 }
 
 float Font::advance(char32_t character)
@@ -124,19 +139,43 @@ Font* Fonts::get(const std::string& file)
     const auto [entry, isNew] = m_fonts.try_emplace(name);
     if (isNew) {
         if (auto bytes = files.read(name))
-            entry->second = Font::open(std::move(*bytes));
+            entry->second = open(std::move(*bytes));
         if (!entry->second)
             reportMissingAsset("font", name);
     }
-    return entry->second.get();
+    return entry->second ? entry->second.get() : standIn();
 }
 
 Font* Fonts::add(const std::string& name, std::string bytes)
 {
     std::unique_ptr<Font>& font = m_fonts[director().files().shortName(name)];
     if (!font)
-        font = Font::open(std::move(bytes));
+        font = open(std::move(bytes));
     return font.get();
+}
+
+void Fonts::setStandIn(std::string name, std::function<std::optional<std::string>()> load)
+{
+    m_standIn = std::move(name);
+    m_loadStandIn = std::move(load);
+}
+
+std::unique_ptr<Font> Fonts::open(std::string bytes) const
+{
+    std::unique_ptr<Font> font = Font::open(std::move(bytes));
+    return font && font->draws(m_sampleLetters) ? std::move(font) : nullptr;
+}
+
+Font* Fonts::standIn()
+{
+    if (m_standIn.empty())
+        return nullptr;
+    if (m_loadStandIn) {
+        if (std::optional<std::string> bytes = std::exchange(m_loadStandIn, nullptr)())
+            return add(m_standIn, std::move(*bytes));
+    }
+    const auto held = m_fonts.find(director().files().shortName(m_standIn));
+    return held == m_fonts.end() ? nullptr : held->second.get();
 }
 
 } // namespace rt

@@ -142,6 +142,13 @@ protected:
             texture->bind();
     }
 
+    /// The pilot lays a text out, and so reads its font, only when it draws it: so a talk is drawn here for a font.
+    void drawTheTexts()
+    {
+        if (fs::path(GetParam().file).extension() == ".otf")
+            pilot().capture();
+    }
+
     /// A new player's start: the prologue and the first scene of the world map.
     void startNewGame()
     {
@@ -234,10 +241,12 @@ protected:
             if (condition())
                 return true;
             if (isCutScenePlaying()) {
-                if (const std::optional<rt::Vec2> button = findTalkButton())
+                if (const std::optional<rt::Vec2> button = findTalkButton()) {
+                    drawTheTexts();
                     pilot().tap(*button);
-                else
+                } else {
                     play("back");
+                }
             }
             play(formatText("wait %g", STEP_SECONDS));
         }
@@ -361,6 +370,8 @@ std::vector<PackDamage> sample()
     // The parts table leaves the castle without a part to draw.
     for (const char* file : {"res/game_data/rq7 - upgrade_parts.csvz", "res/font/NanumGothicBold.otf"})
         cases.push_back({file, Harm::Emptied, Tour::FirstBattle});
+    // A font cut short opens, and draws nothing.
+    cases.push_back({"res/font/NanumGothicBold.otf", Harm::Cut, Tour::FirstBattle});
     return cases;
 }
 

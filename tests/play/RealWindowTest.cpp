@@ -5,9 +5,37 @@
 #include "tests/play/Process.h"
 
 #include <chrono>
+#include <future>
 #include <thread>
 
 namespace {
+
+bool eventually(const std::function<bool()>& condition)
+{
+    for (int tries = 0; tries < 2400; ++tries) {
+        if (condition())
+            return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    return false;
+}
+
+/// An X server on a virtual screen, which keeps its picture in a file of the folder.
+struct VirtualDisplay {
+    VirtualDisplay(const std::filesystem::path& folder, glm::ivec2 size)
+        : server(formatText("Xvfb -screen 0 %dx%dx24 -fbdir '%s' -displayfd 1 >'%s/display'", size.x, size.y,
+                            folder.string(), folder.string()))
+    {
+        std::string number;
+        if (eventually(
+                [&] { return (number = desktop::readWholeFile(folder / "display").value_or("")).ends_with('\n'); }))
+            onDisplay = formatText("env DISPLAY=:%d SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy ", std::stoi(number));
+    }
+
+    Process server;
+    /// What runs a command there; empty when the server never came.
+    std::string onDisplay;
+};
 
 /// The middle of a sprite as the pilot draws it, by which a screen is recognised in the window.
 struct Landmark {
@@ -44,16 +72,6 @@ protected:
         return true;
     }
 
-    static bool eventually(const std::function<bool()>& condition)
-    {
-        for (int tries = 0; tries < 2400; ++tries) {
-            if (condition())
-                return true;
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        }
-        return false;
-    }
-
     desktop::TempFolder folder;
 };
 
@@ -70,14 +88,9 @@ TEST_F(RealWindow, APointerAndTheEscapeKeyReachABattleAndPauseIt)
     const Landmark pause = findLandmark(Button::RESUME);
     pilot().quit();
 
-    const std::string path = folder.path().string();
-    const Process server(
-        formatText("Xvfb -screen 0 %dx%dx24 -fbdir '%s' -displayfd 1 >'%s/display'", SIZE.x, SIZE.y, path, path));
-    std::string display;
-    ASSERT_TRUE(
-        eventually([&] { return (display = desktop::readWholeFile(path + "/display").value_or("")).ends_with('\n'); }));
-    const std::string onDisplay =
-        formatText("env DISPLAY=:%d SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy ", std::stoi(display));
+    const VirtualDisplay display(folder.path(), SIZE);
+    const std::string& onDisplay = display.onDisplay;
+    ASSERT_FALSE(onDisplay.empty());
     const auto xdotool = [&](const std::string& words) {
         return std::system((onDisplay + "xdotool " + words).c_str());
     };
@@ -90,6 +103,44 @@ TEST_F(RealWindow, APointerAndTheEscapeKeyReachABattleAndPauseIt)
     EXPECT_FALSE(shows(pause));
     ASSERT_EQ(xdotool("key Escape"), 0);
     EXPECT_TRUE(eventually([&] { return shows(pause); }));
+}
+
+/// A player who starts the game from a menu sees no standard error, so a start that fails is told in a box as well,
+/// in the player's language, which a key answers; the exit code still tells it.
+TEST(RealWindowAtStart, ASaveFolderThatCannotBeMadeIsToldInABox)
+{
+    constexpr std::chrono::seconds PATIENCE(30);
+    const desktop::TempFolder folder;
+    const VirtualDisplay display(folder.path(), {960, 640});
+    ASSERT_FALSE(display.onDisplay.empty());
+    ASSERT_TRUE(desktop::replaceWholeFile(folder.path() / "file", ""));
+    const std::string path = folder.path().string();
+
+    struct Case {
+        const char* locale;
+        const char* title;
+    };
+    for (const auto& [locale, title] :
+         {Case{"en_US.UTF-8", "Stonewheel cannot start"}, Case{"ko_KR.UTF-8", "스톤휠을 시작할 수 없습니다"}}) {
+        SCOPED_TRACE(locale);
+        // Should nobody answer, the box is closed in the end as a session that ends closes it.
+        const std::string command = display.onDisplay + formatText("LANG=%s timeout 300 '%s' --data-dir '%s/file/save' "
+                                                                   "2>'%s/err'",
+                                                                   locale, GAME_PROGRAM, path, path);
+        std::future<int> game = std::async(std::launch::async, [command] { return std::system(command.c_str()); });
+        // A search for a Korean name finds nothing, so the box is found as the only window there, and its name read.
+        EXPECT_EQ(std::system((display.onDisplay + formatText("timeout %d xdotool search --sync --onlyvisible --name . "
+                                                              "getwindowname >'%s/title'",
+                                                              static_cast<int>(PATIENCE.count()), path))
+                                  .c_str()),
+                  0);
+        EXPECT_EQ(desktop::readWholeFile(folder.path() / "title"), std::string(title) + "\n");
+        EXPECT_EQ(std::system((display.onDisplay + "xdotool key Return").c_str()), 0);
+        ASSERT_EQ(game.wait_for(PATIENCE), std::future_status::ready) << "the box was not answered";
+        const int status = game.get();
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == EXIT_FAILURE) << status;
+        EXPECT_THAT(desktop::readWholeFile(folder.path() / "err").value_or(""), testing::HasSubstr("Cannot use"));
+    }
 }
 
 } // namespace

@@ -22,7 +22,7 @@ struct HostSettings {
 /// The host of a Linux desktop.
 class DesktopHost : public qnHost {
 public:
-    /// Throws, with a sentence for the player, when the assets are missing or the writable folder cannot be had.
+    /// Throws a StartFailure when the assets are missing or the writable folder cannot be had.
     explicit DesktopHost(const HostSettings& settings);
 
     /// Shows the message boxes that wait and the notifications that are due. Call it between frames.

@@ -1,9 +1,10 @@
 #include "platform/desktop/host/Environment.h"
 
+#include "platform/desktop/host/StartFailure.h"
+
 #include <sys/utsname.h>
 
 #include <cstdlib>
-#include <stdexcept>
 
 namespace desktop {
 namespace {
@@ -43,7 +44,8 @@ std::filesystem::path defaultDataFolder()
         return dataHome / DATA_FOLDER_NAME;
     if (const std::filesystem::path home = variable("HOME"); !home.empty())
         return home / ".local/share" / DATA_FOLDER_NAME;
-    throw std::runtime_error("There is no home folder to keep the save in; name a folder with --data-dir.");
+    throw StartFailure("There is no home folder to keep the save in; name a folder with --data-dir.",
+                       "저장 파일을 둘 홈 폴더가 없습니다. --data-dir로 폴더를 지정해 주세요.");
 }
 
 std::filesystem::path defaultAssetFolder()

@@ -12,9 +12,12 @@ struct Locale {
 
     /// From LC_ALL, LC_MESSAGES or LANG, whichever is set first.
     static Locale fromEnvironment();
+
+    /// The host speaks Korean here, and English everywhere else.
+    bool isKorean() const { return language == "ko"; }
 };
 
-/// "stonewheel" under $XDG_DATA_HOME, or under ~/.local/share. Throws when neither is known.
+/// "stonewheel" under $XDG_DATA_HOME, or under ~/.local/share. Throws a StartFailure when neither is known.
 std::filesystem::path defaultDataFolder();
 /// "assets" beside the folder that holds the running program.
 std::filesystem::path defaultAssetFolder();

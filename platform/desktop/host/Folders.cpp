@@ -1,6 +1,7 @@
 #include "platform/desktop/host/Folders.h"
 
 #include "platform/desktop/WholeFile.h"
+#include "platform/desktop/host/StartFailure.h"
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -8,7 +9,6 @@
 
 #include <cerrno>
 #include <csignal>
-#include <stdexcept>
 
 namespace desktop {
 namespace {
@@ -17,10 +17,10 @@ namespace {
 constexpr const char* RESOURCE_FOLDER = "res";
 constexpr const char* LOCK_FILE = "lock";
 
-std::runtime_error unusable(const std::filesystem::path& folder, std::error_code error)
+StartFailure unusable(const std::filesystem::path& folder, std::error_code error)
 {
-    return std::runtime_error("Cannot use " + folder.string() + " as the folder for the save: " + error.message() +
-                              ".");
+    return {"Cannot use " + folder.string() + " as the folder for the save: " + error.message() + ".",
+            folder.string() + " 폴더에 게임을 저장할 수 없습니다. (" + error.message() + ")"};
 }
 
 } // namespace
@@ -28,8 +28,10 @@ std::runtime_error unusable(const std::filesystem::path& folder, std::error_code
 AssetFolder::AssetFolder(std::filesystem::path root) : m_root(std::move(root))
 {
     if (std::error_code error; !std::filesystem::is_directory(m_root / RESOURCE_FOLDER, error))
-        throw std::runtime_error("The game's assets are missing from " + m_root.string() +
-                                 "; build them, or name their folder with --assets.");
+        throw StartFailure("The game's assets are missing from " + m_root.string() +
+                               "; build them, or name their folder with --assets.",
+                           m_root.string() + " 폴더에 게임 파일이 없습니다. 게임 파일을 빌드하거나 --assets로 그 "
+                                             "폴더를 지정해 주세요.");
 }
 
 std::optional<std::string> AssetFolder::read(const std::string& path) const
@@ -71,7 +73,8 @@ DataFolder::DataFolder(std::filesystem::path root) : m_root(std::move(root))
     // The system drops this lock when its holder dies, so a crash never locks the player out.
     if (flock(m_lockFile, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
         close(m_lockFile);
-        throw std::runtime_error("Another copy of Stonewheel is already using the save in " + m_root.string() + ".");
+        throw StartFailure("Another copy of Stonewheel is already using the save in " + m_root.string() + ".",
+                           "이미 실행 중인 스톤휠이 " + m_root.string() + " 폴더의 저장 파일을 쓰고 있습니다.");
     }
 }
 

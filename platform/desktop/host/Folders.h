@@ -9,7 +9,7 @@ namespace desktop {
 /// The folder of packaged files. A path may hold "..", but one that leads out of the folder names no file.
 class AssetFolder {
 public:
-    /// Throws when the folder holds no pack.
+    /// Throws a StartFailure when the folder holds no pack.
     explicit AssetFolder(std::filesystem::path root);
 
     std::optional<std::string> read(const std::string& path) const;
@@ -25,8 +25,8 @@ private:
 /// The writable folder, locked against every other copy of the game for as long as this lives.
 class DataFolder {
 public:
-    /// Makes the folder when needed. Throws when it cannot be made or written, or another copy holds it. From then on,
-    /// a write past the system's limit on the size of files fails, and no longer ends the process.
+    /// Makes the folder when needed. Throws a StartFailure when it cannot be made or written, or another copy holds
+    /// it. From then on, a write past the system's limit on the size of files fails, and no longer ends the process.
     explicit DataFolder(std::filesystem::path root);
     DataFolder(const DataFolder&) = delete;
     DataFolder& operator=(const DataFolder&) = delete;

@@ -24,7 +24,7 @@ public:
     MainLoop(std::unique_ptr<rt::Application> application, const WindowSettings& settings)
         : m_host(settings.host),
           m_window(settings.size, settings.fullscreen, application->contextAttributes(), settings.systemFont),
-          m_session(std::move(application), {.windowSize = settings.size, .useAudioDevice = true}),
+          m_session(std::move(application), {.windowSize = settings.size, .useAudioDevice = true}, settings.systemFont),
           m_translator(m_session.director().input())
     {
         m_session.director().textures().setEager(true);

@@ -13,11 +13,12 @@ struct WindowSettings {
     HostSettings host;
     rt::Vec2 size{1280, 720};
     bool fullscreen = false;
-    /// The system's copy of the game's font, in which message boxes are drawn when the pack's copy is unusable.
+    /// The system's copy of the game's font, in which message boxes and texts are drawn when the pack's copy is
+    /// unusable.
     std::filesystem::path systemFont = STONEWHEEL_SYSTEM_FONT;
 };
 
-/// Runs the application in a window until that is closed. Throws, with a sentence for the player, if it cannot start.
+/// Runs the application in a window until that is closed. Throws a StartFailure if it cannot start.
 void runInWindow(std::unique_ptr<rt::Application> application, const WindowSettings& settings);
 
 } // namespace desktop

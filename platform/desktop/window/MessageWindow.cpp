@@ -37,8 +37,6 @@ constexpr float BUTTON_SPACING = 16;
 constexpr float DISPLAY_SHARE = 0.95f;
 /// Of the game's window, at which the box has its usual size; it grows with a taller one, as the game's texts do.
 constexpr float USUAL_WINDOW_HEIGHT = 720;
-/// Of a file that is taken for a font; a larger one is no font that the box needs.
-constexpr std::size_t LARGEST_FONT_BYTES = 64 << 20;
 
 // The game's palette: dark wood with brass trim for windows, green to confirm and red to refuse.
 constexpr rt::Color WOOD{0x3f, 0x25, 0x18, 255};
@@ -321,7 +319,7 @@ std::optional<std::string> messageFont(const std::filesystem::path& systemFont)
     if (rt::director().files().read(gameFont) && rt::director().fonts().get(gameFont))
         return gameFont;
     // The box that tells of a damaged pack must read even when the damaged file is the font.
-    std::optional<std::string> bytes = readWholeFile(systemFont, LARGEST_FONT_BYTES);
+    std::optional<std::string> bytes = readFont(systemFont);
     if (!bytes || !rt::director().fonts().add(systemFont.string(), std::move(*bytes)))
         return std::nullopt;
     return systemFont.string();

@@ -1,5 +1,6 @@
 #include "platform/desktop/window/Window.h"
 
+#include "platform/desktop/host/StartFailure.h"
 #include "platform/desktop/window/MessageWindow.h"
 #include "runtime/core/Log.h"
 #include "runtime/render/OffscreenContext.h"
@@ -10,20 +11,22 @@
 #include <algorithm>
 #include <array>
 #include <optional>
-#include <stdexcept>
 
 namespace desktop {
 namespace {
 
 constexpr const char* TITLE = "Stonewheel";
-constexpr const char* NO_DISPLAY = "There is no display to open the game's window on.";
+
+StartFailure noDisplay()
+{
+    return {"There is no display to open the game's window on.", "게임 창을 띄울 화면이 없습니다."};
+}
 
 /// With no display the library falls back on a driver that shows nothing, where the game would run unseen for ever.
 bool fellBackOnUnseenDriver()
 {
-    const std::string_view driver = SDL_GetCurrentVideoDriver();
     const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
-    return (driver == "offscreen" || driver == "dummy") && (!asked || asked != driver);
+    return isOnUnseenDriver() && (!asked || asked != std::string_view(SDL_GetCurrentVideoDriver()));
 }
 
 /// The part of the display that the window opens on which windows may take; nothing when it is unknown.
@@ -36,6 +39,12 @@ std::optional<rt::Vec2> usableArea()
 }
 
 } // namespace
+
+bool isOnUnseenDriver()
+{
+    const char* driver = SDL_GetCurrentVideoDriver();
+    return !driver || driver == std::string_view("offscreen") || driver == std::string_view("dummy");
+}
 
 rt::Vec2 fitWindowSize(rt::Vec2 wanted, rt::Vec2 usable, rt::Vec2 frame)
 {
@@ -50,7 +59,7 @@ Window::Video::Video()
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
-        throw std::runtime_error(NO_DISPLAY);
+        throw noDisplay();
 }
 
 Window::Video::~Video()
@@ -64,7 +73,7 @@ Window::Window(rt::Vec2 size, bool fullscreen, const rt::ContextAttributes& attr
       m_systemFont(std::move(systemFont))
 {
     if (fellBackOnUnseenDriver())
-        throw std::runtime_error(NO_DISPLAY);
+        throw noDisplay();
 
     rt::requestContext(attributes);
     const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
@@ -76,7 +85,8 @@ Window::Window(rt::Vec2 size, bool fullscreen, const rt::ContextAttributes& attr
     if (m_window)
         m_context.reset(SDL_GL_CreateContext(m_window.get()));
     if (!m_context)
-        throw std::runtime_error(std::string("This display offers no OpenGL ES 2 (") + SDL_GetError() + ").");
+        throw StartFailure(std::string("This display offers no OpenGL ES 2 (") + SDL_GetError() + ").",
+                           std::string("이 화면에서는 OpenGL ES 2를 쓸 수 없습니다. (") + SDL_GetError() + ")");
     if (!fullscreen)
         fitFrame();
     SDL_GL_SetSwapInterval(1);

@@ -16,6 +16,9 @@ struct ContextAttributes;
 
 namespace desktop {
 
+/// Whether the window library's video system runs on a driver that shows nothing, where no one could answer a window.
+bool isOnUnseenDriver();
+
 /// The size at which a window of the wanted size opens on a display: the same shape, made smaller until the window and
 /// its frame fit in the usable area, and never larger. All in the window system's units.
 rt::Vec2 fitWindowSize(rt::Vec2 wanted, rt::Vec2 usable, rt::Vec2 frame = {});
@@ -23,9 +26,9 @@ rt::Vec2 fitWindowSize(rt::Vec2 wanted, rt::Vec2 usable, rt::Vec2 frame = {});
 /// The game's window, with a current GL context.
 class Window : public Shell {
 public:
-    /// Throws, with a sentence for the player, when there is no display or no OpenGL ES 2. The window takes the size
-    /// that fits the display (fitWindowSize). Message boxes are drawn in the game's font, or in the system's copy of it
-    /// in that file where the pack's copy is unusable.
+    /// Throws a StartFailure when there is no display or no OpenGL ES 2. The window takes the size that fits the
+    /// display (fitWindowSize). Message boxes are drawn in the game's font, or in the system's copy of it in that file
+    /// where the pack's copy is unusable.
     Window(rt::Vec2 size, bool fullscreen, const rt::ContextAttributes& attributes,
            std::filesystem::path systemFont = STONEWHEEL_SYSTEM_FONT);
 

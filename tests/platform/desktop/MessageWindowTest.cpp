@@ -7,6 +7,7 @@
 #include "runtime/Director.h"
 #include "runtime/core/Files.h"
 #include "runtime/core/MissingAssets.h"
+#include "runtime/text/Fonts.h"
 
 #include <SDL.h>
 #include <gmock/gmock.h>
@@ -19,7 +20,7 @@ using namespace testing;
 namespace {
 
 /// What the pack holds in place of the game's font.
-enum class PackFont { Sound, Missing, Emptied, Noise };
+enum class PackFont { Sound, Missing, Emptied, Cut, Noise };
 
 /// A pack of nothing but the font.
 rt::Files::Reader packWith(PackFont font)
@@ -32,6 +33,8 @@ rt::Files::Reader packWith(PackFont font)
             return desktop::readWholeFile(STONEWHEEL_SYSTEM_FONT);
         case PackFont::Emptied:
             return "";
+        case PackFont::Cut:
+            return desktop::readWholeFile(STONEWHEEL_SYSTEM_FONT).value().substr(0, 1 << 20);
         case PackFont::Noise:
             return std::string(1000, 'Z');
         case PackFont::Missing:
@@ -191,10 +194,11 @@ TEST(MessageFont, WhereThePacksFontIsUnusableTheBoxIsLaidOutInTheSystemsCopyAndO
             overASoundPack.push_back(desktop::layOutMessageBox(box, TEXTURE_FONT_NAME(true), {1920, 1080}));
         ASSERT_GT(overASoundPack.front().textSize.x, 0);
     }
-    for (const PackFont font : {PackFont::Missing, PackFont::Emptied, PackFont::Noise}) {
+    for (const PackFont font : {PackFont::Missing, PackFont::Emptied, PackFont::Cut, PackFont::Noise}) {
         SCOPED_TRACE(static_cast<int>(font));
         rt::Director director;
         director.files().setReader(packWith(font));
+        director.fonts().setSampleLetters(FONT_SAMPLE_LETTERS);
         std::vector<std::string> blamed;
         const rt::MissingAssetWatch watch(
             [&blamed](std::string_view, std::string_view name) { blamed.emplace_back(name); });
