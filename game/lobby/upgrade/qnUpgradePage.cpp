@@ -56,20 +56,19 @@ void qnUpgradePage::addRoundButton(rt::Menu& menu, qnSprite* image, int slotInPa
     button->setAnchorPoint(rt::ANCHOR_CENTRE);
 }
 
-bool qnUpgradePage::takeOfferOpeningFields(int refreshKind, const std::function<void()>& change)
+void qnUpgradePage::takeOfferOpeningFields(int refreshKind, const std::function<void()>& change)
 {
     const qnSave& save = *qnSave::getInstance();
     std::array<bool, BUILDING_FIELD_COUNT> wasOpen{};
     for (int field = 0; field < BUILDING_FIELD_COUNT; ++field)
         wasOpen[static_cast<std::size_t>(field)] = save.isOpenedConstructField(field);
     if (!takeOffer(refreshKind, change))
-        return false;
+        return;
     for (int field = 0; field < BUILDING_FIELD_COUNT; ++field) {
         // A field that was open already is no news, however many more levels the player buys.
         if (!wasOpen[static_cast<std::size_t>(field)] && save.isOpenedConstructField(field))
             announceBuildingField(field);
     }
-    return true;
 }
 
 void qnUpgradePage::announceBuildingField(int field)

@@ -24,7 +24,7 @@ protected:
 
     /// Makes a change as `takeOffer` does. Each BuildingField that it opens is drawn anew at the home base and told
     /// of while it stays unbuilt.
-    bool takeOfferOpeningFields(int refreshKind, const std::function<void()>& change);
+    void takeOfferOpeningFields(int refreshKind, const std::function<void()>& change);
 
 private:
     void announceBuildingField(int field);

@@ -45,6 +45,7 @@ TEST_F(Feedback, NoticesStackUpwardFadeAndGo)
 
 TEST_F(Feedback, NoticesBehindAWindowShowWhatStillHoldsAndEachOnce)
 {
+    constexpr float FADING = 4;  ///< It has stood its time and begun to fade.
     constexpr float GONE = 5.6f; ///< Standing and fading.
     struct Case {
         const char* what;
@@ -59,6 +60,7 @@ TEST_F(Feedback, NoticesBehindAWindowShowWhatStillHoldsAndEachOnce)
         {"a condition that still holds shows", true, 0, nullptr, COLOR_WHITE, {"repair"}},
         {"the same line twice shows once", true, 0, "repair", COLOR_WHITE, {"repair"}},
         {"the same line shown already and waiting again", true, 1, "repair", COLOR_WHITE, {"repair"}},
+        {"the same line while the first fades", true, FADING, "repair", COLOR_WHITE, {"repair", "repair"}},
         {"the same line after the first has faded", true, GONE, "repair", COLOR_WHITE, {"repair"}},
         {"the same text in another colour", true, 0, "repair", COLOR_RED, {"repair", "repair"}},
         {"different texts", true, 0, "plot", COLOR_WHITE, {"repair", "plot"}},

@@ -332,6 +332,57 @@ TEST_F(UpgradeWindowsTest, BuysRaisesAndEquipsATroopAndTheThirdOpensABuildingPlo
     EXPECT_EQ(countNoticesOnceClosed(notice), 1) << "the third troop's";
 }
 
+TEST_F(UpgradeWindowsTest, APlotIsToldOfOnTheUpgradeThatOpensItAndNotOnALaterVisit)
+{
+    // The line of the first visit has faded before the second, so no standing line can fold a repeat into it.
+    const std::string notice = getText("msg_inform_enable_build_more_building");
+    constexpr int FLAME_LEVEL_THAT_OPENS = 3;
+    constexpr int TROOPS_THAT_OPEN = 3;
+    constexpr const char* GONE = "wait 7"; ///< Longer than a line stands and fades.
+    struct Case {
+        const char* what;
+        void (*setUp)();                  ///< One step short of the plot.
+        int (*count)();                   ///< Of what the steps raise.
+        int opensAt;                      ///< That count.
+        std::vector<std::string> opening; ///< The steps in the hub.
+        std::vector<std::string> later;   ///< Those of the next upgrade past it.
+    };
+    const Case cases[] = {
+        {"the flame's next level",
+         [] {
+             progress().mainWeaponSkillLevel.fill(requireUpgradeLevelForFlame(FLAME_LEVEL_THAT_OPENS + 1));
+             progress().flameLevel = FLAME_LEVEL_THAT_OPENS - 1;
+         },
+         [] { return progress().flameLevel; },
+         FLAME_LEVEL_THAT_OPENS,
+         {SKILL_TAB, "ui/abutton_5", Button::UPGRADE},
+         {SKILL_TAB, "ui/abutton_5", Button::UPGRADE}},
+        {"a fourth troop",
+         [] { progress().openTroop(1); },
+         [] { return save().getOpenedAssaultTroopsSize(); },
+         TROOPS_THAT_OPEN,
+         {TROOP_TAB, "ui/troop_2", Button::BUY},
+         {TROOP_TAB, "ui/troop_3", Button::BUY}},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.what);
+        each.setUp();
+        tap(HUB);
+        for (const std::string& step : each.opening)
+            tap(step);
+        ASSERT_EQ(each.count(), each.opensAt);
+        EXPECT_EQ(countNoticesOnceClosed(notice), 1) << "the upgrade that opens the plot";
+        play(GONE);
+        ASSERT_FALSE(screen().hasLabel(notice));
+
+        tap(HUB);
+        for (const std::string& step : each.later)
+            tap(step);
+        ASSERT_EQ(each.count(), each.opensAt + 1);
+        EXPECT_EQ(countNoticesOnceClosed(notice), 0) << "the plot was open already";
+    }
+}
+
 TEST_F(UpgradeWindowsTest, ADragScrollsTheGridAndAHiddenCardCannotBeTapped)
 {
     const std::string firstTroop = getText("name_prisoner_0");
