@@ -5,6 +5,7 @@
 #include "game/data/tables/AppConst.h"
 #include "game/data/tables/battle/qnGameObjectData.h"
 #include "game/data/tables/battle/qnStageManager.h"
+#include "game/lobby/base/buildings/Buildings.h"
 #include "game/lobby/base/qnMainPostBossAction.h"
 #include "game/lobby/base/qnMainUi.h"
 #include "tests/play/lobby/HomeBaseTest.h"
@@ -76,8 +77,11 @@ protected:
     {
         const pilot::Screen shown = screen();
         std::vector<pilot::Screen::Item> covers;
-        for (const char* talk : {TALK_BOX, PORTRAIT})
-            covers.push_back(*shown.findSprite(talk));
+        for (const char* talk : {TALK_BOX, PORTRAIT}) {
+            const pilot::Screen::Item* cover = shown.findSprite(talk);
+            ASSERT_TRUE(cover) << talk << " is not on screen";
+            covers.push_back(*cover);
+        }
         if (lesson.onBase) {
             rt::Node* hud = findBaseHud(*rt::director().runningScene());
             if (!hud)
@@ -169,7 +173,9 @@ TEST_P(Lessons, LeaveWhatTheyNameInView)
         play("tap-sprite ui/cparts_0");
     check({Tutorial::SecondResult, {Button::UPGRADES}});
 
+    // It waits for the stones to build with.
     forget({Tutorial::HomeBase});
+    save().addAsset(Resource::Stone, getCheapestBuildingPrice());
     revisit();
     check({Tutorial::HomeBase, {"effect_38", Button::WORLD_MAP, Button::UPGRADES}});
 
@@ -207,9 +213,10 @@ TEST_P(Lessons, OnTheBaseLeaveTheInvadingBossInViewHoweverThePlayerCameHome)
     constexpr double BOARD_SECONDS = 8;
     constexpr double READ_SECONDS = 8;
     constexpr double PROWL_SECONDS = 30;
-    const auto checkBoss = [this] {
+    const auto invader = [] { return std::string(findFirstBoss(-progress().bossInvadeState)->sprite_id); };
+    const auto checkBoss = [&] {
         ASSERT_LT(progress().bossInvadeState, 0) << "no boss invaded";
-        const std::string boss = findFirstBoss(-progress().bossInvadeState)->sprite_id;
+        const std::string boss = invader();
         check({.id = Tutorial::BossInvasion,
                .named = {boss.c_str()},
                .onBase = true,
@@ -221,7 +228,7 @@ TEST_P(Lessons, OnTheBaseLeaveTheInvadingBossInViewHoweverThePlayerCameHome)
 
     {
         SCOPED_TRACE("home from a result a day later, with the daily board up for a while");
-        enterRegion(3);
+        enterRegion(FIRST_BOSS_REGION);
         finishBattle(true);
         play(formatText("clock %d", BOSS_INVADE_TIME));
         tap(Button::HOME);
@@ -236,8 +243,9 @@ TEST_P(Lessons, OnTheBaseLeaveTheInvadingBossInViewHoweverThePlayerCameHome)
 
     {
         SCOPED_TRACE("a launch a day after that boss was driven out");
-        progress().bossInvadeState = 0; // No longer pending.
-        save().saveGame();
+        play("tap-sprite " + invader() + "\nuntil st_game");
+        finishBattle(true);
+        ASSERT_GE(progress().bossInvadeState, 0) << "the boss still invades";
         returnAfter(BOSS_INVADE_TIME);
         checkBoss();
     }

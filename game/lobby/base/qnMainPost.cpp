@@ -7,6 +7,7 @@
 #include "game/data/ids/Buildings.h"
 #include "game/data/qnScreenFlow.h"
 #include "game/data/save/qnSave.h"
+#include "game/lobby/base/buildings/Buildings.h"
 #include "game/lobby/base/qnMainPostBossAction.h"
 #include "game/lobby/minigames/qnMapObjectActionFishing.h"
 #include "game/lobby/minigames/qnMapObjectActionRacing.h"
@@ -108,12 +109,14 @@ void qnMainPost::initMainPost()
 void qnMainPost::showLesson()
 {
     const qnSave& save = *qnSave::getInstance();
-    // It asks for a building, which the first win pays for: a player who lost the first battle comes home empty-handed.
-    if (!save.isCompleteTutorial(Tutorial::FirstResult) || save.isCompleteTutorial(Tutorial::HomeBase))
+    // It asks for a building on a free plot, so it waits for the stones to pay for one: a player who lost the first
+    // battle comes home empty-handed, and the first win brings them.
+    if (save.isCompleteTutorial(Tutorial::HomeBase) ||
+        !std::ranges::any_of(m_fields, &qnBuildingField::isFreeToBuild) ||
+        !save.isCanUseAsset(Resource::Stone, getCheapestBuildingPrice()))
         return;
     // The fields are brought into view first, so that the box is placed clear of where they will be.
-    if (std::ranges::any_of(m_fields, &qnBuildingField::isFreeToBuild))
-        showFields();
+    showFields();
     qnTutorial::getInstance()->showTutorial(getParent(), Tutorial::HomeBase, this, false, true);
 }
 

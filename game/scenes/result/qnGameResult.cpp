@@ -109,9 +109,9 @@ void qnGameResult::settle()
     initMenu();
     showResult();
     logGameProcessInfo(m_outcome);
-    // These lessons speak of a win and of what it brought: the stones for the first building, the first part. After a
-    // defeat they wait, or the part that comes with the second would never come.
-    if (m_outcome.cleared && m_outcome.region == FIRST_RESULT_REGION)
+    // The first opens the home base, win or lose. The second speaks of the first part, which comes with a win: after a
+    // defeat it waits, or that part would never come.
+    if (m_outcome.region == FIRST_RESULT_REGION)
         qnTutorial::getInstance()->showTutorial(this, Tutorial::FirstResult);
     if (m_outcome.cleared && m_outcome.region == SECOND_RESULT_REGION)
         qnTutorial::getInstance()->showTutorial(this, Tutorial::SecondResult);

@@ -194,6 +194,7 @@ TEST_P(HomeLesson, ShowsAnEmptyFieldAndPointsAtIt)
     constexpr const char* STATUS_BAR = "uiworld/wuihp_0";
     settleIn();
     save().setCompleteTutorial(Tutorial::HomeBase, false);
+    save().addAsset(Resource::Stone, getCheapestBuildingPrice());
     save().saveGame();
     play("restart\nuntil st_main\nwait 1");
     ASSERT_TRUE(says(getText("tutorial_8")));
@@ -226,6 +227,7 @@ TEST_F(Buildings, TheHomeLessonWaitsForWhatTheReturnOpensAndThenPointsAtTheField
 {
     const std::string healed = getText("msg_health_healed");
     const std::string lesson = getText("tutorial_8");
+    save().addAsset(Resource::Stone, getCheapestBuildingPrice());
     // An hour away heals the castle; a day away also brings the daily board, which opens with the base.
     for (const int away : {RESTORE_HEALTH_SECONDS, SECONDS_PER_DAY}) {
         SCOPED_TRACE(away);

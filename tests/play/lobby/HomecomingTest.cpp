@@ -13,6 +13,11 @@ struct Road {
     bool lostFirst;
 };
 
+void PrintTo(const Road& road, std::ostream* out)
+{
+    *out << road.size.x << " x " << road.size.y << (road.lostFirst ? ", lost first" : "");
+}
+
 /// A new player's first win, and the first visit home that its result leads to.
 class Homecoming : public HomeBaseTest, public testing::WithParamInterface<Road> {
 protected:
@@ -59,15 +64,19 @@ TEST_P(Homecoming, TheFirstWinPaysForABuildingOnThePlotThatTheLessonPointsAt)
 {
     startAsANewPlayer();
     if (GetParam().lostFirst) {
+        // The lost battle opens the home base, but brings nothing to build with.
         fightTheFirstBattle(false);
+        readLesson(Tutorial::FirstResult);
         goHome();
         ASSERT_FALSE(showsLesson(Tutorial::HomeBase)) << "asked to build with nothing to pay";
         EXPECT_FALSE(save().isCompleteTutorial(Tutorial::HomeBase));
         tap(Button::WORLD_MAP);
         play("until st_mainmap");
+        fightTheFirstBattle(true);
+    } else {
+        fightTheFirstBattle(true);
+        readLesson(Tutorial::FirstResult);
     }
-    fightTheFirstBattle(true);
-    readLesson(Tutorial::FirstResult);
     goHome();
     ASSERT_TRUE(showsLesson(Tutorial::HomeBase));
     const pilot::Screen shown = screen();

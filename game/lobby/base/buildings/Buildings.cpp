@@ -34,6 +34,14 @@ int getRequireStoneForBuild(int kind)
     return qnShop::getInstance()->getRequireStoneForConstructBuilding(kind);
 }
 
+int getCheapestBuildingPrice()
+{
+    int cheapest = getRequireStoneForBuild(0);
+    for (int kind = 1; kind < BuildingKind::Count; ++kind)
+        cheapest = std::min(cheapest, getRequireStoneForBuild(kind));
+    return cheapest;
+}
+
 int getProductSizeWhenComplete(int kind)
 {
     return qnShop::getInstance()->getProductSizeWhenComplete(kind);

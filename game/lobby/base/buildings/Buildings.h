@@ -17,6 +17,8 @@ const BuildingType& getBuildingType(int kind);
 int getBuildingOnField(int field);
 
 int getRequireStoneForBuild(int kind);
+/// The fewest stones that build anything.
+int getCheapestBuildingPrice();
 int getProductSizeWhenComplete(int kind);
 /// The price of finishing a construction at once.
 int getRequireLifeStoneByRemainTimeSec(int seconds);
