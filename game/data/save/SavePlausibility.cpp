@@ -74,10 +74,11 @@ Bounds count(std::size_t element)
     return within<0, UNBOUNDED>(element);
 }
 
-/// A level counts from 1 to the highest of its line, where the tables give one.
+/// A level counts from 1 to the highest of its line, where the tables give one. A highest level below 1 is that of a
+/// row cut short, which tells nothing of the levels that the player reached while the row was whole.
 Bounds levels(std::optional<int> highest)
 {
-    return {1, highest.value_or(UNBOUNDED)};
+    return {1, highest && *highest >= 1 ? *highest : UNBOUNDED};
 }
 
 Bounds mainWeaponLevel(std::size_t type)

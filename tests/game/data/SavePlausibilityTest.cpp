@@ -1,5 +1,7 @@
 #include "game/data/save/SavePlausibility.h"
 
+#include "engine/file/qnFile.h"
+#include "game/data/reader/TableCipher.h"
 #include "game/data/save/SaveFile.h"
 #include "game/data/upgrade/qnUpgradePartsManager.h"
 #include "tests/game/data/DataTest.h"
@@ -172,6 +174,39 @@ TEST_F(SavePlausibility, DamageInAWholeSaveNeitherLoadsNorTakesThePlaceOfTheGood
         if (damage.apply == DAMAGES[0].apply) {
             EXPECT_EQ(loadedDamaged, 0) << "noise";
         }
+    }
+}
+
+TEST_F(SavePlausibility, AWeaponTableCutShortLosesNoSave)
+{
+    struct Cut {
+        const char* where;
+        std::size_t keptOfLastRow; ///< Characters of the last troop's row that are left.
+    };
+    const Cut cuts[] = {{"after the last troop's id", 12}, {"inside its row", 60}, {"before its row", 0}};
+    std::string whole = qnFile::getResourceFileData(getTableAssetName("weapon")).value();
+    decryptLine(TABLE_KEY, whole);
+    const std::size_t lastRow = whole.find("\nprisoner_11,") + 1;
+    ASSERT_NE(lastRow, 0U);
+
+    for (const Cut& cut : cuts) {
+        SCOPED_TRACE(cut.where);
+        useBakedContent();
+        startGame();
+        play(4);
+        progress().openTroop(11);
+        progress().setTroopLevel(11, 20);
+        ASSERT_TRUE(save().saveGame());
+        ASSERT_TRUE(save().saveGame());
+
+        setTableFile("weapon", whole.substr(0, lastRow + cut.keptOfLastRow));
+        host.messageBoxes.clear();
+        startGame();
+        EXPECT_EQ(progress().killCount, 4) << "the progress is lost";
+        EXPECT_EQ(progress().getTroopLevel(11), 20);
+        EXPECT_THAT(boxes(), IsEmpty());
+        for (const char* name : {"gp.qn", "gp.qn.previous"})
+            fs::remove(pathOf(name));
     }
 }
 
