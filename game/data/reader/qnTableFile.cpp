@@ -58,7 +58,7 @@ qnTableFile::qnTableFile(std::string_view table, std::size_t lineLimit) : m_line
         qnLogger::log(LogLevel::Error, "The table \"" + name + "\" holds a carriage return inside a line");
 }
 
-void qnTableFile::reportDamage(const std::string& name, bool found, bool begins) const
+void qnTableFile::reportDamage(const std::string& name, bool found, bool begins)
 {
     const Body body = inspectBody(m_next ? m_next : "");
     const char* fault = !found           ? "is missing"
@@ -67,7 +67,8 @@ void qnTableFile::reportDamage(const std::string& name, bool found, bool begins)
                         : !body.hasRows  ? "has no rows"
                         : !body.hasEnd   ? "is cut short: it has no END line"
                                          : nullptr;
-    if (!fault)
+    m_whole = !fault;
+    if (m_whole)
         return;
     qnLogger::log(LogLevel::Error, "The table \"" + name + "\" " + fault);
     rt::reportMissingAsset("table", name);

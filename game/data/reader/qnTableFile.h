@@ -25,10 +25,13 @@ public:
     std::optional<std::string> nextDataLine();
     std::optional<qnTableRow> nextRow() { return toRow(nextDataLine()); }
 
+    /// Whether the file was found whole, from its header to its END line. The rows of one that is not may be cut.
+    bool isWhole() const { return m_whole; }
+
 private:
     void initIndex();
     /// Names the file in the log if it is not a whole table.
-    void reportDamage(const std::string& name, bool found, bool begins) const;
+    void reportDamage(const std::string& name, bool found, bool begins);
     std::optional<std::string> readLine();
     std::optional<std::string> nextLine();
     std::optional<qnTableRow> toRow(const std::optional<std::string>& line) const;
@@ -38,4 +41,5 @@ private:
     std::vector<char> m_lineBuffer;
     std::string m_headerLine;
     qnHeaderIndex m_header;
+    bool m_whole = false;
 };

@@ -109,8 +109,9 @@ Bounds magicLevel(std::size_t magic)
 
 Bounds troopLevel(std::size_t troop)
 {
-    const qnWeaponData& row = qnWeaponManager::getInstance()->getTroopWeaponData(static_cast<int>(troop));
-    return levels(row.id.empty() ? std::nullopt : std::optional(row.price.max_upgrade_level));
+    const qnWeaponManager* weapons = qnWeaponManager::getInstance();
+    const qnWeaponData& row = weapons->getTroopWeaponData(static_cast<int>(troop));
+    return levels(row.id.empty() || !weapons->isWhole() ? std::nullopt : std::optional(row.price.max_upgrade_level));
 }
 
 /// A slot holds the unique index of a part, or none.

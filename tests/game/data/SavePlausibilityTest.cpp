@@ -183,7 +183,10 @@ TEST_F(SavePlausibility, AWeaponTableCutShortLosesNoSave)
         const char* where;
         std::size_t keptOfLastRow; ///< Characters of the last troop's row that are left.
     };
-    const Cut cuts[] = {{"after the last troop's id", 12}, {"inside its row", 60}, {"before its row", 0}};
+    const Cut cuts[] = {{"after the last troop's id", 12},
+                        {"inside its row", 60},
+                        {"inside its highest level", 158},
+                        {"before its row", 0}};
     std::string whole = qnFile::getResourceFileData(getTableAssetName("weapon")).value();
     decryptLine(TABLE_KEY, whole);
     const std::size_t lastRow = whole.find("\nprisoner_11,") + 1;

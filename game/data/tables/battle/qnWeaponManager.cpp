@@ -73,6 +73,7 @@ void qnWeaponManager::init()
 {
     m_rows.clear();
     qnTableFile file("weapon");
+    m_whole = file.isWhole();
     while (const auto row = file.nextRow())
         paraseData(*row);
 }

@@ -17,9 +17,12 @@ public:
     const qnWeaponData& getTroopWeaponData(int troop) const;
     /// Ordered by order_index, then by id.
     std::vector<qnWeaponData> getWeaponListHasEquipType(EquipType type) const;
+    /// Whether the table was found whole. The last row of one cut short may be cut too.
+    bool isWhole() const { return m_whole; }
 
 private:
     void paraseData(const qnTableRow& row);
 
     RowMap<qnWeaponData> m_rows;
+    bool m_whole = false;
 };
