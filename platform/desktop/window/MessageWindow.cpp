@@ -314,13 +314,16 @@ std::optional<int> MessageLayout::buttonAt(rt::Vec2 point) const
 
 std::optional<std::string> messageFont(const std::filesystem::path& systemFont)
 {
+    // A copy cut short opens and draws nothing, and the box would be empty where the window system's own still reads.
+    // The fonts try their sample letters only once the game has told them which, and a failed start comes before that.
+    const auto reads = [](rt::Font* font) { return font && font->draws(FONT_SAMPLE_LETTERS); };
     // Asked of the files first, since a font that is missing would be reported as a fault of the game.
     const std::string gameFont = TEXTURE_FONT_NAME(true);
-    if (rt::director().files().read(gameFont) && rt::director().fonts().get(gameFont))
+    if (rt::director().files().read(gameFont) && reads(rt::director().fonts().get(gameFont)))
         return gameFont;
     // The box that tells of a damaged pack must read even when the damaged file is the font.
     std::optional<std::string> bytes = readFont(systemFont);
-    if (!bytes || !rt::director().fonts().add(systemFont.string(), std::move(*bytes)))
+    if (!bytes || !reads(rt::director().fonts().add(systemFont.string(), std::move(*bytes))))
         return std::nullopt;
     return systemFont.string();
 }

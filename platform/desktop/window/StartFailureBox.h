@@ -10,6 +10,10 @@ namespace desktop {
 /// The box that tells why the game cannot start, in the locale's language.
 qnMessageBoxRequest startFailureBox(const StartFailure& failure, const Locale& locale);
 
+/// The same for the window system's own box, whose fonts may have no Hangul: a Korean sentence is followed by the
+/// English one, so that the box reads either way.
+qnMessageBoxRequest plainStartFailureBox(const StartFailure& failure, const Locale& locale);
+
 /// Tells the player why the game cannot start in a box, since one who starts it from a menu never sees standard error,
 /// and waits for its answer. The box is drawn in the game's font, or in the system's copy of it in that file, and is
 /// the window system's own where neither opens. Where there is no display, or only one that nobody sees, there is no

@@ -220,13 +220,17 @@ TEST_F(MessageWindowOverADamagedFont, IsLeftToTheWindowSystemOnlyWhenNoCopyOfThe
     const desktop::TempFolder folder;
     const std::filesystem::path noFont = folder.path() / "font.ttf";
     ASSERT_TRUE(desktop::replaceWholeFile(noFont, "no font"));
+    // It opens, and draws nothing. The director has not been told the sample letters, as after a failed start.
+    const std::filesystem::path cutFont = folder.path() / "cut.ttf";
+    ASSERT_TRUE(desktop::replaceWholeFile(
+        cutFont, desktop::readWholeFile(STONEWHEEL_SYSTEM_FONT).value().substr(0, std::size_t{1} << 20)));
     struct Case {
         std::filesystem::path systemFont;
         std::optional<int> answer;
     };
     for (const auto& [systemFont, answer] :
-         {Case{STONEWHEEL_SYSTEM_FONT, 0}, Case{folder.path() / "none.ttf", std::nullopt},
-          Case{noFont, std::nullopt}}) {
+         {Case{STONEWHEEL_SYSTEM_FONT, 0}, Case{folder.path() / "none.ttf", std::nullopt}, Case{noFont, std::nullopt},
+          Case{cutFont, std::nullopt}}) {
         press(SDLK_RETURN);
         EXPECT_EQ(desktop::runMessageWindow(ENGLISH_NOTICE, systemFont, nullptr), answer) << systemFont;
         SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);

@@ -58,6 +58,10 @@ TEST(StartFailureBox, SpeaksThePlayersLanguageAndNamesTheFolder)
             if (locale.isKorean()) {
                 EXPECT_THAT(box.message, HasSubstr("폴더"));
             }
+            // The window system's own box may draw no Hangul, and then the English must still read.
+            const qnMessageBoxRequest plain = desktop::plainStartFailureBox(failure, locale);
+            EXPECT_THAT(plain.message, StartsWith(box.message));
+            EXPECT_THAT(plain.message, EndsWith(failure.what()));
         }
     }
 }
