@@ -66,6 +66,9 @@ DataFolder::DataFolder(std::filesystem::path root) : m_root(std::move(root))
     std::filesystem::create_directories(m_root, error);
     if (error)
         throw unusable(m_root, error);
+    // The lock of a folder used before still opens where the player may no longer make files beside it.
+    if (access(m_root.c_str(), W_OK | X_OK) != 0)
+        throw unusable(m_root, {errno, std::generic_category()});
 
     m_lockFile = open(pathOf(LOCK_FILE).c_str(), O_RDWR | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR);
     if (m_lockFile < 0)

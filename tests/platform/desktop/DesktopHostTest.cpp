@@ -6,6 +6,7 @@
 #include "platform/desktop/TempFolder.h"
 #include "platform/desktop/WholeFile.h"
 #include "platform/desktop/host/RecordingShell.h"
+#include "platform/desktop/host/StartFailure.h"
 #include "platform/desktop/window/Notifier.h"
 #include "runtime/Director.h"
 #include "runtime/core/Clock.h"
@@ -13,8 +14,10 @@
 #include "tests/support/engine/ServiceListeners.h"
 
 #include <gmock/gmock.h>
+#include <pwd.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <sstream>
 
@@ -94,6 +97,46 @@ TEST_F(DesktopHostTest, OneCopyAtATimeHoldsTheDataFolder)
     EXPECT_THAT([&] { DataFolder second(settings.dataFolder); }, ThrowsMessage<std::exception>(HasSubstr("Another")));
     host.reset();
     EXPECT_NO_THROW(DataFolder{settings.dataFolder});
+}
+
+/// Takes the folder in a process of a player's own, for whom the folder's rights hold as they do not for the
+/// super-user. The exit code says how it went: 0 taken, 1 refused with a reason, others a fault of the test.
+int takeAsAPlayer(const fs::path& folder, const passwd& player)
+{
+    const pid_t child = fork();
+    if (child == 0) {
+        if (geteuid() == 0 && setuid(player.pw_uid) != 0)
+            _exit(2);
+        try {
+            const DataFolder taken(folder);
+        } catch (const StartFailure&) {
+            _exit(1);
+        } catch (...) {
+            _exit(3);
+        }
+        _exit(0);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+TEST(DataFolder, AFolderThatThePlayerMayNoLongerWriteStopsTheStartThoughItsLockOpens)
+{
+    const passwd* nobody = getpwnam("nobody");
+    if (geteuid() == 0 && !nobody)
+        GTEST_SKIP() << "no account but the super-user's, to whom every folder is open";
+    const passwd player = geteuid() == 0 ? *nobody : passwd{.pw_uid = geteuid()};
+    const TempFolder temp;
+    ASSERT_EQ(chown(temp.path().c_str(), player.pw_uid, static_cast<gid_t>(-1)), 0);
+    const fs::path folder = temp.path() / "save";
+
+    ASSERT_EQ(takeAsAPlayer(folder, player), 0);
+    ASSERT_TRUE(fs::exists(folder / "lock"));
+    fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec);
+    EXPECT_EQ(takeAsAPlayer(folder, player), 1);
+    fs::permissions(folder, fs::perms::owner_all);
+    EXPECT_EQ(takeAsAPlayer(folder, player), 0);
 }
 
 TEST_F(DesktopHostTest, TheDeviceIdIsKeptAndReplacedOnlyWhenDamaged)
