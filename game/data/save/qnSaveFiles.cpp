@@ -49,6 +49,7 @@ const SaveFile::Shape SIGN_IN_FILE = recordFile<std::uint8_t>("gcsign.qn");
 const SaveFile::Shape LAST_AD_FILE = recordFile<qnDateData>("ast");
 
 constexpr const char* SAVE_ERROR_TITLE = "title_save_error";
+constexpr const char* SAVE_ERROR_BUTTON = "msg_ok";
 
 /// The reasons for which a save fails that a player can do something about, and the texts that name them.
 struct SavingFailure {
@@ -136,6 +137,12 @@ std::string getText(std::string_view id, const Arguments&... arguments)
         return strings.formatString(id, arguments...);
 }
 
+/// In the game's language throughout, its button too.
+void tellSaveTrouble(const std::string& message)
+{
+    qnEngineRoot::addMessageBox(getText(SAVE_ERROR_TITLE), message, getText(SAVE_ERROR_BUTTON));
+}
+
 } // namespace
 
 qnSave::qnSave()
@@ -159,7 +166,7 @@ bool qnSave::loadGame()
         const SaveFile::Shape previous = previousOf(PROGRESS_FILE);
         bytes = SaveFile::read(previous);
         const auto tell = [](const char* text, const auto&... names) {
-            qnEngineRoot::addMessageBox(getText(SAVE_ERROR_TITLE), getText(text, qnHost::get().getRealPath(names)...));
+            tellSaveTrouble(getText(text, qnHost::get().getRealPath(names)...));
         };
         if (bytes) {
             qnLogger::log(LogLevel::Error, "qnSave: the progress is read from %s", previous.name.c_str());
@@ -223,13 +230,13 @@ bool qnSave::tellSavingFails(std::error_code error)
         return false;
     const auto known = std::ranges::find(SAVING_FAILURES, error.value(), &SavingFailure::error);
     if (known != std::end(SAVING_FAILURES)) {
-        qnEngineRoot::addMessageBox(getText(SAVE_ERROR_TITLE), getText("msg_save_failed", getText(known->reason)));
+        tellSaveTrouble(getText("msg_save_failed", getText(known->reason)));
         return false;
     }
     // The system's own words, in whatever language it speaks, stand apart after the game's.
     const std::string message = getText("msg_save_failed", getText(OTHER_FAILURE, error.value())) + "|" +
                                 getText(SYSTEM_MESSAGE, error.message());
-    qnEngineRoot::addMessageBox(getText(SAVE_ERROR_TITLE), message);
+    tellSaveTrouble(message);
     return false;
 }
 

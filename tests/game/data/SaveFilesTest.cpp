@@ -219,6 +219,7 @@ TEST_F(SaveFiles, ThePlayerHearsOfAFailedSaveOnceUntilOneSucceeds)
             EXPECT_FALSE(save().saveGame());
         }
         EXPECT_THAT(boxes(), ElementsAre("title_save_error: msg_save_failed " + reason));
+        EXPECT_EQ(host.messageBoxes.front().button1, "msg_ok");
         save().saveConfig();
         EXPECT_THAT(boxes(), testing::SizeIs(1)) << "a save of the settings alone is no save of the progress";
         EXPECT_TRUE(save().saveGame());
@@ -258,6 +259,7 @@ TEST_F(SaveFiles, ADamagedSaveGivesWayToTheOneBeforeIt)
         startGame();
         EXPECT_EQ(progress().killCount, 1);
         EXPECT_THAT(boxes(), ElementsAre("title_save_error: msg_save_restored " + pathOf(aside).string()));
+        EXPECT_EQ(host.messageBoxes.front().button1, "msg_ok") << "a button in the game's language";
         EXPECT_TRUE(fs::exists(fs::symlink_status(pathOf(aside))));
         fs::remove(pathOf(aside));
     }
